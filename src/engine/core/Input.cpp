@@ -1,0 +1,29 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::BeginFrame() {
+    std::fill(std::begin(_pressed), std::end(_pressed), false);
+    std::fill(std::begin(_released), std::end(_released), false);
+    std::fill(std::begin(_navigation), std::end(_navigation), false);
+    // Touches that ended last frame are gone; the rest carry over as stationary until moved.
+    std::erase_if(_touches, [](const Touch& t) {
+        return t.Phase == Touch::EPhase::Ended || t.Phase == Touch::EPhase::Canceled;
+    });
+    for (auto& touch : _touches) {
+        touch.Phase = Touch::EPhase::Stationary;
+        touch.DeltaPosition = glm::vec2(0.0f);
+    }
+}
+
+void Input::SetMouseButton(int button, bool down) {
+    if (!Valid(button) || _held[button] == down) return;
+    _held[button] = down;
+    (down ? _pressed : _released)[button] = true;
+}
+
+void Input::PressNavigation(ENavigation key) { _navigation[static_cast<int>(key)] = true; }
+
+} // namespace engine

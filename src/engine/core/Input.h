@@ -1,0 +1,57 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace engine {
+
+// One active touch. Positions are in drawable pixels, origin bottom-left (the convention of
+// cameras and the UI); Id is stable while the finger stays down.
+struct Touch {
+    enum class EPhase { Began, Moved, Stationary, Ended, Canceled };
+    long long Id = 0;
+    glm::vec2 Position{0.0f};
+    glm::vec2 DeltaPosition{0.0f};
+    EPhase Phase = EPhase::Began;
+};
+
+// Navigation input from keys or gamepad buttons: arrows or d-pad, Enter or A, Escape or B.
+enum class ENavigation { Up, Down, Left, Right, Submit, Cancel };
+
+// The input of one frame, written by the platform at the start of the frame (or by a test) and
+// read by everything after it. Mouse button 0 is the primary pointer; a touch is not also
+// reported as a mouse press.
+class Input {
+public:
+    // Platform side: called once per frame before the events of the frame are applied.
+    void BeginFrame();
+    void SetMousePosition(glm::vec2 position) { _mousePosition = position; }
+    void SetMouseButton(int button, bool down);
+    void AddTouch(const Touch& touch) { _touches.push_back(touch); }
+    void PressNavigation(ENavigation key);
+    void SetViewportSize(glm::ivec2 size) { _viewportSize = size; }
+
+    // Game side.
+    glm::vec2 MousePosition() const { return _mousePosition; }
+    bool GetMouseButton(int button) const { return Valid(button) && _held[button]; }
+    bool GetMouseButtonDown(int button) const { return Valid(button) && _pressed[button]; }
+    bool GetMouseButtonUp(int button) const { return Valid(button) && _released[button]; }
+    int TouchCount() const { return static_cast<int>(_touches.size()); }
+    const Touch& GetTouch(int index) const { return _touches.at(static_cast<size_t>(index)); }
+    const std::vector<Touch>& Touches() const { return _touches; }
+    bool GetNavigationDown(ENavigation key) const { return _navigation[static_cast<int>(key)]; }
+    glm::ivec2 ViewportSize() const { return _viewportSize; }
+
+private:
+    static constexpr int ButtonCount = 3;
+    static bool Valid(int button) { return button >= 0 && button < ButtonCount; }
+
+    glm::vec2 _mousePosition{0.0f};
+    bool _held[ButtonCount] = {};
+    bool _pressed[ButtonCount] = {};
+    bool _released[ButtonCount] = {};
+    bool _navigation[6] = {};
+    std::vector<Touch> _touches;
+    glm::ivec2 _viewportSize{1080, 1920};
+};
+
+} // namespace engine
