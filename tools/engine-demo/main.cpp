@@ -39,7 +39,7 @@ struct Options {
     bool Probes = false;
     int Width = 1280;
     int Height = 720;
-    int Samples = 4;
+    int Samples = 0; // multisampling doubles the frame time on a software renderer
     std::string Font = PIPPATH_FONT;
     std::string Clip;
 };
