@@ -11,11 +11,6 @@ FilterBase::FilterBase(World& world, std::initializer_list<PoolBase*> included,
     for (PoolBase* pool : excluded) _excluded[_excludedCount++] = pool;
 }
 
-Entity FilterBase::GetEntity(uint32_t i) const {
-    const uint32_t slot = CheckedSlot(i);
-    return Entity(_world, slot, _world->_slots[slot].Generation);
-}
-
 bool FilterBase::Contains(Entity entity) const {
     return _world->IsAlive(entity) && entity.Index() < _indexOf.size() && _indexOf[entity.Index()] != PoolBase::None;
 }

@@ -45,16 +45,6 @@ void World::DestroySlot(uint32_t slot) {
     else _freeSlots.push_back(slot);
 }
 
-void World::BeforeAdd(PoolBase& pool, uint32_t slot) {
-    for (FilterBase* filter : pool._excludedBy)
-        if (filter->Matches(slot)) filter->Leave(slot);
-}
-
-void World::AfterAdd(PoolBase& pool, uint32_t slot) {
-    for (FilterBase* filter : pool._includedBy)
-        if (filter->Matches(slot)) filter->Enter(slot);
-}
-
 void World::RemoveComponent(PoolBase& pool, uint32_t slot, bool destroying) {
     for (FilterBase* filter : pool._includedBy)
         if (filter->Matches(slot)) filter->Leave(slot);

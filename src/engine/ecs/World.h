@@ -75,8 +75,15 @@ private:
     // the slot is being destroyed no filter is entered.
     void RemoveComponent(PoolBase& pool, uint32_t slot, bool destroying);
     void DestroySlot(uint32_t slot);
-    void BeforeAdd(PoolBase& pool, uint32_t slot);
-    void AfterAdd(PoolBase& pool, uint32_t slot);
+    void BeforeAdd(PoolBase& pool, uint32_t slot) {
+        for (FilterBase* filter : pool._excludedBy)
+            if (filter->Matches(slot)) filter->Leave(slot);
+    }
+    void AfterAdd(PoolBase& pool, uint32_t slot) {
+        for (FilterBase* filter : pool._includedBy)
+            if (filter->Matches(slot)) filter->Enter(slot);
+    }
+    template <class T> Pool<T>& CreatePool();
     void OnFilterLocked() { ++_lockedFilters; }
     void OnFilterUnlocked();
 
@@ -94,7 +101,13 @@ private:
 
 template <class T>
 Pool<T>& World::GetPool() {
-    if (Pool<T>* pool = FindPool<T>()) return *pool;
+    if (Pool<T>* pool = FindPool<T>()) [[likely]]
+        return *pool;
+    return CreatePool<T>();
+}
+
+template <class T>
+[[gnu::noinline]] Pool<T>& World::CreatePool() {
     CheckNotDestroyed();
     auto pool = std::make_unique<Pool<T>>(detail::ComponentTypeId<T>());
     Pool<T>& result = *pool;
@@ -160,6 +173,11 @@ Filter<IncT, ExcT>& World::GetFilter() {
     }(static_cast<IncT*>(nullptr), static_cast<ExcT*>(nullptr));
     RegisterFilter(id, std::unique_ptr<FilterBase>(filter));
     return *filter;
+}
+
+inline Entity FilterBase::GetEntity(uint32_t i) const {
+    const uint32_t slot = CheckedSlot(i);
+    return Entity(_world, slot, _world->_slots[slot].Generation);
 }
 
 inline bool Entity::IsAlive() const { return _world && _world->IsAlive(*this); }
