@@ -5,5 +5,5 @@
 // its reference part holds the very observable values of the live progress: a receiver that
 // subscribes to them sees every later change. Filled field by field.
 struct SignalBindProperties {
-    GameDataComponent Data;
+    ECS::Game::Components::GameDataComponent Data;
 };
