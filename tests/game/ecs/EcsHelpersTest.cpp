@@ -29,7 +29,7 @@ class FakeView : public ECS::Game::Views::ILinkable {
 public:
     explicit FakeView(int instanceId) : _instanceId(instanceId) {}
     size_t Hash() const override { return static_cast<size_t>(_instanceId); }
-    engine::Transform& GetTransform() override { throw std::logic_error("no transform in this test"); }
+    engine::Transform& GetTransform() const override { throw std::logic_error("no transform in this test"); }
     int EngineInstanceId() const override { return _instanceId; }
     void Link(Entity entity) override {
         Linked = entity;

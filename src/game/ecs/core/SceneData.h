@@ -1,22 +1,20 @@
 #pragma once
+#include "engine/core/Behaviour.h"
 #include "engine/rx/Disposable.h"
 
 namespace ECS::Core {
 
-// The game scene's record shared with the systems, and the owner of the deferred callbacks they
-// schedule (next-frame callbacks, timers): everything added to Disposables ends with it.
+// The game scene's record shared with the systems (a scene component), and the owner of the
+// deferred callbacks they schedule (next-frame callbacks, timers): everything added to
+// Disposables ends when the scene object goes away (OnDestroy, or at the latest the destructor).
 //
 // The scene's camera (MainCamera, through which taps are cast) and win effect (WinEffect) join
-// this record with the scene objects that carry them.
-class SceneData {
+// this record with the render module's camera and particle effect.
+class SceneData : public engine::Behaviour {
 public:
-    SceneData() = default;
-    ~SceneData() { Disposables.Dispose(); }
-    SceneData(const SceneData&) = delete;
-    SceneData& operator=(const SceneData&) = delete;
+    ~SceneData() override { Disposables.Dispose(); }
 
-    // Ends every callback added so far; callbacks added afterwards end at once.
-    void Dispose() { Disposables.Dispose(); }
+    void OnDestroy() override { Disposables.Dispose(); }
 
     engine::rx::CompositeDisposable Disposables;
 };

@@ -16,7 +16,7 @@ public:
     virtual ~ILinkable() = default;
     // Hash code of the view's transform.
     virtual size_t Hash() const = 0;
-    virtual engine::Transform& GetTransform() = 0;
+    virtual engine::Transform& GetTransform() const = 0;
     // The engine's instance id of the view's scene object (finds the entity of a hit object).
     virtual int EngineInstanceId() const = 0;
     // Remembers the entity; a view may add components of its own here.
