@@ -33,11 +33,11 @@ struct Binding {
         std::string text;
         for (const auto& contract : Contracts) {
             if (!text.empty()) text += ", ";
-            text += "'" + contract.Contract.Name() + "'";
+            text += fmt::format("'{}'", contract.Contract.Name());
         }
         if (Source.Storage && (IncludeSelf || text.empty())) {
             if (!text.empty()) text += ", ";
-            text += "'" + Source.Storage.Name() + "'";
+            text += fmt::format("'{}'", Source.Storage.Name());
         }
         return text.empty() ? std::string("<unbound>") : text;
     }
@@ -73,7 +73,7 @@ std::string BuildChain() {
     std::string text = " (while building ";
     for (std::size_t i = 0; i < tBuildStack.size(); ++i) {
         if (i > 0) text += " -> ";
-        text += "'" + tBuildStack[i].Type.Name() + "'";
+        text += fmt::format("'{}'", tBuildStack[i].Type.Name());
     }
     return text + ")";
 }
@@ -156,7 +156,7 @@ struct Container::Impl {
             bool inCycle = false;
             for (const auto& f : tBuildStack) {
                 inCycle = inCycle || f.For == &b;
-                if (inCycle) cycle += "'" + f.Type.Name() + "' -> ";
+                if (inCycle) cycle += fmt::format("'{}' -> ", f.Type.Name());
             }
             throw ContainerError(fmt::format("Circular dependency: {}'{}'", cycle, b.Source.Storage.Name()));
         }

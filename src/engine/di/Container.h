@@ -165,10 +165,14 @@ public:
     bool IsStarted() const;
     bool IsDisposed() const;
 
+    // An explicit argument as stored: string literals become std::string, std::ref(x) passes x
+    // itself to a T& or T* parameter instead of a copy.
     template <class A>
     static std::any MakeArgument(A&& argument) {
         using D = std::decay_t<A>;
-        if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
+        if constexpr (IsReferenceWrapper<D>::value) {
+            return std::any(&argument.get());
+        } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
             return std::any(std::string(argument));
         } else {
             return std::any(std::forward<A>(argument));
@@ -178,6 +182,10 @@ public:
 private:
     template <class...>
     friend class ContractBinder;
+    template <class W>
+    struct IsReferenceWrapper : std::false_type {};
+    template <class W>
+    struct IsReferenceWrapper<std::reference_wrapper<W>> : std::true_type {};
 
     std::size_t NewBinding(const TypeId* contracts, std::size_t count);
     void SetSource(std::size_t binding, detail::SourceDesc source, const detail::ContractCast* casts,

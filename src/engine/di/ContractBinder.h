@@ -119,7 +119,8 @@ public:
         return *this;
     }
     // Explicit constructor arguments, matched to parameters by type, in order; each must be used.
-    // String literals are passed as std::string.
+    // String literals are passed as std::string; std::ref(x) hands x itself to a T& parameter
+    // (how an object reaches only one consumer without being bound).
     template <class... A>
     ContractBinder& WithArguments(A&&... arguments) {
         (_container->AddArgument(_binding, Container::MakeArgument(std::forward<A>(arguments))), ...);

@@ -13,7 +13,8 @@ namespace engine::di {
 //   };
 //
 // Parameter forms of Args, each resolved from the container building the object:
-//   T& / const T&      the one binding of T (an explicit argument of type T comes first)
+//   T& / const T&      the one binding of T (an explicit argument of type T, or std::ref of a
+//                      T, comes first)
 //   T                  an explicit argument of type T, else a copy of the resolved T
 //   T*                 the one binding of T, or null when T is not bound
 //   std::vector<T*>    every binding of T in this container, in binding order

@@ -161,12 +161,13 @@ TEST(ContainerTest, ConstructorParametersComeFromTheContainerAndExplicitArgument
     c.Bind<ISystem>().To<System<'b'>>().AsSingle();
     Service local{7};
     c.Bind<Service>().WithId(ELayer::Local).FromInstance(local);
-    c.Bind<Consumer>().WithArguments("first", std::string("second"), ELayer::Local).AsSingle();
+    Service unbound{8};
+    c.Bind<Consumer>().WithArguments("first", std::string("second"), ELayer::Local, std::ref(unbound)).AsSingle();
 
     Consumer& consumer = c.Resolve<Consumer>();
     EXPECT_EQ(consumer.Foo.Foo(), 1);
     EXPECT_EQ(consumer.Bar, &c.Resolve<IBar>());
-    EXPECT_EQ(consumer.Missing, nullptr);
+    EXPECT_EQ(consumer.Missing, &unbound);
     EXPECT_EQ(Names(consumer.Systems), "ab");
     EXPECT_EQ(&consumer.Local, &local);
     EXPECT_EQ(consumer.First, "first");
@@ -175,6 +176,7 @@ TEST(ContainerTest, ConstructorParametersComeFromTheContainerAndExplicitArgument
     EXPECT_EQ(&consumer.Owner, &c);
 
     auto made = c.Instantiate<Consumer>("one", "two", ELayer::Project);
+    EXPECT_EQ(made->Missing, nullptr);
     EXPECT_EQ(made->Second, "two");
     EXPECT_EQ(made->Layer, ELayer::Project);
     EXPECT_NE(made.get(), &consumer);

@@ -29,6 +29,7 @@ struct Param<T&> {
     static Held Get(InjectContext& context, const Id& id) {
         if (id.IsNone()) {
             if (std::any* argument = context.TakeArgument(typeid(Bare))) return std::any_cast<Bare>(argument);
+            if (std::any* argument = context.TakeArgument(typeid(Bare*))) return *std::any_cast<Bare*>(argument);
         }
         return &context.Target.template Resolve<Bare>(id);
     }
@@ -39,7 +40,11 @@ template <class T>
 struct Param<T*> {
     using Held = T*;
     static Held Get(InjectContext& context, const Id& id) {
-        return context.Target.template TryResolve<std::remove_const_t<T>>(id);
+        using Bare = std::remove_const_t<T>;
+        if (id.IsNone()) {
+            if (std::any* argument = context.TakeArgument(typeid(Bare*))) return *std::any_cast<Bare*>(argument);
+        }
+        return context.Target.template TryResolve<Bare>(id);
     }
     static T* Pass(Held& held) { return held; }
 };
