@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine::di {
@@ -203,6 +204,10 @@ std::size_t SignalBus::SubscriberCountErased(TypeId type, const Id& id) const {
     for (const SignalBus* bus = this; bus; bus = bus->_impl->Parent)
         if (auto* declaration = bus->_impl->FindLocal(type, id)) return (*declaration)->Count();
     return 0;
+}
+
+void SignalBus::TieToObject(const rx::DisposablePtr& subscription, GameObject& owner) {
+    owner.AddOnDestroyed([subscription] { subscription->Dispose(); });
 }
 
 detail::StreamBase* SignalBus::FindStream(TypeId type, const Id& id) const {

@@ -13,6 +13,10 @@
 #include "engine/di/TypeId.h"
 #include "engine/rx/Observable.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::di {
 
 namespace detail {
@@ -85,6 +89,14 @@ public:
         return SubscribeErased(TypeId::Of<T>(), std::move(erased), id);
     }
 
+    // As Subscribe, and the subscription also ends when `owner` is destroyed.
+    template <class T, class F>
+    rx::DisposablePtr SubscribeUntilDestroyed(GameObject& owner, F&& handler, const Id& id = {}) {
+        rx::DisposablePtr subscription = Subscribe<T>(std::forward<F>(handler), id);
+        TieToObject(subscription, owner);
+        return subscription;
+    }
+
     // The signal as a stream; the stream is owned by the bus and lives as long as it.
     template <class T>
     rx::IObservable<T>& GetStream(const Id& id = {});
@@ -109,6 +121,7 @@ private:
     void FireRuntime(const std::type_info& info, const void* signal, const Id& id);
     rx::DisposablePtr SubscribeErased(TypeId type, Handler handler, const Id& id);
     std::size_t SubscriberCountErased(TypeId type, const Id& id) const;
+    static void TieToObject(const rx::DisposablePtr& subscription, GameObject& owner);
     detail::StreamBase* FindStream(TypeId type, const Id& id) const;
     void AddStream(TypeId type, const Id& id, std::unique_ptr<detail::StreamBase> stream);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBusInstaller.h"
 #include "engine/rx/Disposable.h"
@@ -163,6 +164,20 @@ TEST(SignalBusTest, StreamSubscriptionsDeliverUntilDisposed) {
     owner.Dispose();
     bus.Fire(SignalPing{2}, ELayer::Local);
     EXPECT_EQ(seen, (std::vector<int>{1}));
+}
+
+TEST(SignalBusTest, ASubscriptionTiedToAnObjectEndsWhenTheObjectIsDestroyed) {
+    engine::SceneManager scenes;
+    engine::GameObject& view = scenes.CreateScene("s").CreateGameObject("view");
+    SignalBus bus;
+    bus.DeclareSignal<SignalPing>({.MissingSubscriber = EMissingSubscriber::Ignore});
+    int heard = 0;
+    bus.SubscribeUntilDestroyed<SignalPing>(view, [&] { ++heard; });
+    bus.Fire(SignalPing{});
+    engine::DestroyImmediate(view);
+    bus.Fire(SignalPing{});
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(bus.SubscriberCount<SignalPing>(), 0u);
 }
 
 TEST(SignalBusTest, DisposingTheBusInsideADeliveryStopsItSafely) {
