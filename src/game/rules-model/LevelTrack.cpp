@@ -9,7 +9,7 @@ namespace ECS::Game::RulesModel {
 std::string ToString(DotPair dots) {
     if (dots.IsEmpty()) return "{empty}";
     auto side = [](int v) { return v < 0 ? std::string("?") : std::to_string(v); };
-    return "{" + side(dots.A) + "," + side(dots.B) + "}";
+    return fmt::format("{{{},{}}}", side(dots.A), side(dots.B));
 }
 
 LevelTrack BuildLevelTrack(const Runtime::DataBase::General::GameCFG::LevelConfigElement& level) {
