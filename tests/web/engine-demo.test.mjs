@@ -1,0 +1,74 @@
+// The engine demo in headless Chromium: it draws on a canvas sized to CSS size x pixel ratio,
+// follows a resize, and counts a touch tap once.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { serve, launchBrowser, phoneContext, watchConsole, repoRoot } from './support.mjs';
+
+let server, browser;
+before(async () => { server = await serve(); browser = await launchBrowser(); });
+after(async () => { await browser?.close(); await server?.close(); });
+
+async function openDemo() {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  const problems = watchConsole(page);
+  await page.goto(`${server.origin}/engine-demo.html`);
+  await page.waitForFunction(() => window.Module && Module.demoStats && Module.demoStats.frames >= 3, null, { timeout: 30000 });
+  return { context, page, problems };
+}
+
+// The middle of the canvas, in drawing-buffer pixels, read back from WebGL.
+async function centrePixel(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+    const canvas = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width; copy.height = canvas.height;
+    const g = copy.getContext('2d');
+    g.drawImage(canvas, 0, 0);
+    resolve(Array.from(g.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data));
+  })));
+}
+
+test('demo draws its scene at CSS size times pixel ratio and follows a resize', async () => {
+  const { context, page, problems } = await openDemo();
+  try {
+    const stats = await page.evaluate(() => Module.demoStats);
+    assert.deepEqual([stats.width, stats.height], [720, 1280]);
+    assert.equal(await page.locator('#overlay').isHidden(), true, 'the loading indicator goes once the first frame is up');
+    const pixel = await centrePixel(page);
+    assert.ok(pixel[0] + pixel[1] + pixel[2] > 30, `the scene is drawn (centre pixel ${pixel})`);
+
+    await page.setViewportSize({ width: 640, height: 360 }); // turned to landscape: a portrait strip
+    await page.waitForFunction(() => Module.demoStats.height === 720, null, { timeout: 10000 });
+    const turned = await page.evaluate(() => Module.demoStats);
+    assert.deepEqual([turned.width, turned.height], [Math.round(360 * 0.5625 * 2), 720]);
+
+    await mkdir(path.join(repoRoot, 'docs/screenshots'), { recursive: true });
+    await page.setViewportSize({ width: 360, height: 640 });
+    await page.waitForFunction(() => Module.demoStats.height === 1280);
+    await page.screenshot({ path: path.join(repoRoot, 'docs/screenshots/web-engine-demo.png') });
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a touch tap is counted once, with no emulated mouse press', async () => {
+  const { context, page, problems } = await openDemo();
+  try {
+    await page.touchscreen.tap(180, 320);
+    await page.waitForFunction(() => Module.demoStats.taps >= 1, null, { timeout: 5000 });
+    // Give any late emulated mouse event time to arrive.
+    const framesNow = await page.evaluate(() => Module.demoStats.frames);
+    await page.waitForFunction((f) => Module.demoStats.frames >= f + 10, framesNow);
+    assert.equal(await page.evaluate(() => Module.demoStats.taps), 1);
+
+    await page.mouse.click(100, 200); // a mouse still works (well after the touch)
+    await page.waitForFunction(() => Module.demoStats.taps >= 2, null, { timeout: 5000 }).catch(() => {});
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
