@@ -1,5 +1,6 @@
 // The engine demo in headless Chromium: it draws on a canvas sized to CSS size x pixel ratio,
-// follows a resize, and counts a touch tap once.
+// follows a resize, counts a touch tap once, keeps its visit count in IndexedDB across a reload,
+// and pauses while the page is hidden.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
@@ -68,6 +69,68 @@ test('a touch tap is counted once, with no emulated mouse press', async () => {
     await page.mouse.click(100, 200); // a mouse still works (well after the touch)
     await page.waitForFunction(() => Module.demoStats.taps >= 2, null, { timeout: 5000 }).catch(() => {});
     assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the persistent directory is written back to IndexedDB and read again after a reload', async () => {
+  const { context, page, problems } = await openDemo();
+  try {
+    const settled = () => page.waitForFunction(() => Module.demoStats.persistent && !Module.demoStats.flushing, null, { timeout: 10000 });
+    await settled();
+    assert.equal(await page.evaluate(() => Module.demoStats.visits), 1);
+    await page.reload();
+    await page.waitForFunction(() => window.Module && Module.demoStats && Module.demoStats.frames >= 1, null, { timeout: 30000 });
+    assert.equal(await page.evaluate(() => Module.demoStats.visits), 2);
+    await settled();
+    assert.equal(await page.evaluate(() => Module.demoStats.flushFailures), 0);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a hidden page runs no frames and writes its storage back; shown again it goes on', async () => {
+  const { context, page, problems } = await openDemo();
+  try {
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await page.waitForFunction(() => !Module.demoStats.flushing);
+    const flushes = await page.evaluate(() => Module.pippathStorage.flushes || 0);
+    await setHidden(true);
+    const flushedOnHide = await page.evaluate((n) => Module.pippathStorage.flushes === n + 1, flushes);
+    const before = await page.evaluate(() => Module.demoStats.frames);
+    await page.waitForTimeout(400);
+    assert.equal(await page.evaluate(() => Module.demoStats.frames), before, 'no frames while hidden');
+    assert.equal(flushedOnHide, true, 'hiding the page starts a flush');
+    await setHidden(false);
+    await page.waitForFunction((f) => Module.demoStats.frames >= f + 5, before, { timeout: 5000 });
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('without WebGL 2 the page says so and loads no program', async () => {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  try {
+    await page.addInitScript(() => {
+      const original = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return type === 'webgl2' ? null : original.call(this, type, ...rest);
+      };
+    });
+    const scripts = [];
+    page.on('request', (request) => { if (request.url().endsWith('.js')) scripts.push(request.url()); });
+    await page.goto(`${server.origin}/engine-demo.html`);
+    await page.waitForFunction(() => document.getElementById('message').textContent.includes('WebGL 2'));
+    assert.equal(await page.locator('#overlay').isVisible(), true);
+    assert.deepEqual(scripts, []);
   } finally {
     await context.close();
   }

@@ -53,6 +53,7 @@ void RunOnAnimationFrames(Application& application, WebPlatform& platform, std::
     // fps 0: the browser's animation frame paces the loop; no simulated infinite loop, so
     // main returns normally.
     emscripten_set_main_loop_arg(Frame, state, 0, 0);
+    if (platform.IsSuspended()) emscripten_pause_main_loop(); // opened in a background tab
 }
 
 } // namespace engine

@@ -90,6 +90,8 @@ WebPlatform::WebPlatform(WebPlatformDesc desc) : _desc(std::move(desc)) {
     emscripten_webgl_make_context_current(_context);
     UpdateCanvasSize();
     RegisterCallbacks();
+    EmscriptenVisibilityChangeEvent visibility;
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) _suspended = visibility.hidden != 0;
     _lastFrameMs = emscripten_get_now();
 }
 
@@ -138,6 +140,7 @@ glm::vec2 WebPlatform::PagePointToDrawable(double clientX, double clientY) const
 }
 
 bool WebPlatform::PollEvents(Input& input) {
+    _frameStartMs = emscripten_get_now();
     // Rotation, a resized window and a zoomed page all change the canvas's CSS box or the
     // pixel ratio; looking once a frame catches every one of them.
     UpdateCanvasSize();
@@ -155,6 +158,7 @@ double WebPlatform::FrameDeltaSeconds() {
 }
 
 void WebPlatform::Present() {
+    _lastWorkMs = emscripten_get_now() - _frameStartMs;
     if (++_presentCount == 1) pippath_first_frame();
 }
 

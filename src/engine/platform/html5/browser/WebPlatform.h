@@ -48,6 +48,9 @@ public:
     // added.
     void AddSuspendListener(std::function<void(bool)> listener);
     long long PresentCount() const { return _presentCount; }
+    // Milliseconds the last frame took on the main thread, from its events to its end (the
+    // browser's compositing and the GPU come after).
+    double LastFrameWorkMs() const { return _lastWorkMs; }
 
     // Event entry points for the page's callbacks (times in ms on the page's clock).
     BrowserEventQueue& Events() { return _events; }
@@ -67,6 +70,8 @@ private:
     BrowserEventQueue _events;
     std::vector<std::function<void(bool)>> _suspendListeners;
     double _lastFrameMs = 0.0;
+    double _frameStartMs = 0.0;
+    double _lastWorkMs = 0.0;
     long long _presentCount = 0;
     bool _suspended = false;
     bool _quit = false;

@@ -1,5 +1,8 @@
 #include "engine/platform/html5/browser/WebStorage.h"
 
+#include "engine/platform/Application.h"
+#include "engine/platform/html5/browser/WebPlatform.h"
+
 #include <emscripten/emscripten.h>
 
 namespace engine {
@@ -11,7 +14,15 @@ EM_JS(int, pippath_storage_persistent, (), {
     return Module.pippathStorage && Module.pippathStorage.persistent ? 1 : 0;
 });
 
+EM_JS(int, pippath_storage_take_changed, (), {
+    const storage = Module.pippathStorage;
+    if (!storage || !storage.changed) return 0;
+    storage.changed = false;
+    return 1;
+});
+
 EM_JS(void, pippath_storage_flush, (), {
+    if (Module.pippathStorage) Module.pippathStorage.flushes = (Module.pippathStorage.flushes || 0) + 1;
     if (!Module.pippathStorage || !Module.pippathStorage.persistent) {
         Module.ccall("pippath_storage_flushed", null, ["number", "string"], [1, ""]);
         return;
@@ -31,6 +42,19 @@ WebStorage::~WebStorage() {
 }
 
 bool WebStorage::Persistent() const { return pippath_storage_persistent() != 0; }
+
+bool WebStorage::FlushIfChanged() {
+    if (!pippath_storage_take_changed()) return false;
+    RequestFlush();
+    return true;
+}
+
+void AttachWebStorage(Application& application, WebPlatform& platform, WebStorage& storage) {
+    application.AddFrameHandler(EFrameStage::EndOfFrame, [&storage] { storage.FlushIfChanged(); });
+    platform.AddSuspendListener([&storage](bool hidden) {
+        if (hidden) storage.RequestFlush();
+    });
+}
 
 } // namespace engine
 
