@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/web/CurlWebClient.h"
 #include "engine/platform/web/NullWebClient.h"
 #include "engine/platform/web/UrlEscape.h"
+#include "engine/platform/web/WebPolling.h"
 #include "support/FramePump.h"
 #include "support/LocalHttpServer.h"
 
@@ -79,29 +82,33 @@ TEST(CurlWebClientTest, RefusedConnectionIsAConnectionErrorWithoutStatus) {
     EXPECT_NE(result->Error.find("onnect"), std::string::npos) << result->Error;
 }
 
-TEST(CurlWebClientTest, SilentServerNeverCallsBackAndDoesNotHoldUpOtherRequests) {
+TEST(CurlWebClientTest, SilentServerNeverCallsBackWhileTheLoopRunsAndOtherRequestsComplete) {
     LocalHttpServer server;
     server.Route("/silent", {.Silent = true});
     server.Route("/ok", {.Body = "fine"});
+    engine::Application app(std::make_unique<engine::HeadlessPlatform>());
     CurlWebClient client;
+    const int polling = engine::RegisterWebPolling(app, client);
     int silentCalls = 0;
     std::optional<WebResult> other;
 
     const auto silentId = client.Get(server.Url("/silent"), [&](const WebResult&) { ++silentCalls; });
     client.Get(server.Url("/ok"), [&](const WebResult& r) { other = r; });
-    ASSERT_TRUE(PumpFrames([&] { client.Poll(); }, [&] { return other.has_value(); }));
+    ASSERT_TRUE(PumpFrames([&] { app.RunFrame(); }, [&] { return other.has_value(); }));
     EXPECT_EQ(other->Body, "fine");
 
-    int frames = 0;
-    PumpFrames([&] { client.Poll(); ++frames; }, [] { return false; }, 300);
-    EXPECT_EQ(frames, 300);
+    const auto framesBefore = app.GetTime().FrameCount();
+    PumpFrames([&] { app.RunFrame(); }, [] { return false; }, 300);
+    EXPECT_EQ(app.GetTime().FrameCount() - framesBefore, 300);
+    EXPECT_EQ(server.RequestCount(), 2);
     EXPECT_EQ(silentCalls, 0);
     EXPECT_EQ(client.PendingCount(), 1u);
 
     client.Cancel(silentId);
     EXPECT_EQ(client.PendingCount(), 0u);
-    client.Poll();
+    app.RunFrame();
     EXPECT_EQ(silentCalls, 0);
+    app.RemoveFrameHandler(polling);
 }
 
 TEST(CurlWebClientTest, DestroyingTheClientDropsPendingRequestsWithoutCallingBack) {
