@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "kelvutils/Collections/CollectionExtensions.h"
 
 namespace ce = KelvUtils::CollectionExtensions;
@@ -37,6 +38,22 @@ TEST(CollectionExtensionsTest, NameLookUpsDifferInLetterCase) {
     EXPECT_EQ(ce::GetWithNameContaining(list, "gTi"), &cc);
     EXPECT_EQ(ce::GetWithNameContaining(list, "TILE"), nullptr);
     EXPECT_EQ(ce::GetFirstInactiveOrNull(list), &cc);
+}
+
+TEST(CollectionExtensionsTest, WorksOnSceneComponentsAndObjects) {
+    struct Marker : engine::Behaviour {};
+    engine::SceneManager scenes;
+    auto& scene = scenes.CreateScene("Names");
+    auto& music = scene.CreateGameObject("Music");
+    auto& fx = scene.CreateGameObject("Fx");
+    fx.SetActive(false);
+    const std::vector<Marker*> components{&music.AddComponent<Marker>(), &fx.AddComponent<Marker>()};
+    const std::vector<engine::GameObject*> objects{&music, &fx};
+
+    EXPECT_EQ(ce::GetByName(components, "Fx"), components[1]);
+    EXPECT_EQ(ce::GetFirstInactiveOrNull(components), components[1]);
+    EXPECT_EQ(ce::GetWithName(objects, "MUSIC"), &music);
+    EXPECT_EQ(ce::GetWithNameContaining(objects, "x"), &fx);
 }
 
 TEST(CollectionExtensionsTest, TextListHelpers) {
