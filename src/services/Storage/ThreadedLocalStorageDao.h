@@ -3,9 +3,11 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -46,6 +48,9 @@ class ThreadedLocalStorageDao final : public KelvUtils::Dao::IDao<T> {
 public:
     static constexpr std::string_view OLD_FILE_PREFIX = ".old";
     static constexpr std::string_view NEW_FILE_PREFIX = ".new";
+    // Pools in use at most: one being written, one queued, two being encoded. Beyond that a
+    // serialized record waits for a pool, and only the newest such record waits.
+    static constexpr size_t MaxPools = 4;
 
     using StringExecutor = SeparateThreadExecutor::ISeparateThreadExecutor<std::string>;
     using BytesExecutor = SeparateThreadExecutor::ISeparateThreadExecutor<KelvUtils::DataPoolPtr>;
@@ -55,6 +60,7 @@ public:
                             std::shared_ptr<FileExecutor> separateThreadExecutor, const engine::PersistentDataPath& dataPath,
                             const std::string& filename)
         : _state(std::make_shared<State>()) {
+        _state->Self = _state;
         if (!stringThreadExecutor || !bytesThreadExecutor || !separateThreadExecutor)
             throw std::invalid_argument("[ThreadedLocalStorageDao] An executor is null");
         _state->StringThreadExecutor = std::move(stringThreadExecutor);
@@ -76,7 +82,7 @@ public:
         std::weak_ptr<State> weak = _state;
         _state->StringThreadExecutor->Execute([snapshot] { return ToSerializerJson(*snapshot); },
                                               [weak, sequence](std::string json) {
-                                                  if (auto state = weak.lock()) state->OnSerializationComplete(sequence, std::move(json), weak);
+                                                  if (auto state = weak.lock()) state->OnSerializationComplete(sequence, std::move(json));
                                               },
                                               [weak](const std::string& failure) {
                                                   if (auto state = weak.lock()) state->Fail("serialization", failure);
@@ -133,6 +139,10 @@ private:
         uint64_t NewestAccepted = 0;
         uint64_t CompletedWrites = 0;
         size_t PoolCount = 0;
+        // The newest serialized record that found no pool (sequence 0: none).
+        uint64_t WaitingSequence = 0;
+        std::string WaitingJson;
+        std::weak_ptr<State> Self;
 
         KelvUtils::DataPoolPtr GetFreeDataPool() {
             if (FreeQueue.empty()) {
@@ -147,13 +157,28 @@ private:
         void Release(KelvUtils::DataPoolPtr pool) {
             pool->Position = 0;
             FreeQueue.push_back(std::move(pool));
+            if (WaitingSequence != 0) {
+                const uint64_t sequence = std::exchange(WaitingSequence, 0);
+                Encode(sequence, std::exchange(WaitingJson, {}));
+            }
         }
 
         void Fail(const char* step, const std::string& failure) {
             engine::Log::Error(fmt::format("[ThreadedLocalStorageDao] Saving {} failed at {}: {}", FilePath, step, failure));
         }
 
-        void OnSerializationComplete(uint64_t sequence, std::string json, const std::weak_ptr<State>& weak) {
+        void OnSerializationComplete(uint64_t sequence, std::string json) {
+            if (sequence < NewestAccepted || sequence < WaitingSequence) return; // superseded already
+            if (FreeQueue.empty() && PoolCount >= MaxPools) {
+                WaitingSequence = sequence;
+                WaitingJson = std::move(json);
+                return;
+            }
+            Encode(sequence, std::move(json));
+        }
+
+        void Encode(uint64_t sequence, std::string json) {
+            const std::weak_ptr<State> weak = Self;
             auto pool = GetFreeDataPool();
             BytesThreadExecutor->Execute(
                 [pool, json = std::move(json)] {
@@ -164,44 +189,47 @@ private:
                     return pool;
                 },
                 [weak, sequence](KelvUtils::DataPoolPtr encoded) {
-                    if (auto state = weak.lock()) state->OnJsonCompressed({sequence, std::move(encoded)}, weak);
+                    if (auto state = weak.lock()) state->OnJsonCompressed({sequence, std::move(encoded)});
                 },
                 [weak, pool](const std::string& failure) {
                     if (auto state = weak.lock()) {
-                        state->Release(pool);
                         state->Fail("encoding", failure);
+                        state->Release(pool);
                     }
                 });
         }
 
-        void OnJsonCompressed(Snapshot snapshot, const std::weak_ptr<State>& weak) {
+        void OnJsonCompressed(Snapshot snapshot) {
             if (snapshot.Sequence < NewestAccepted) {
                 Release(std::move(snapshot.Pool)); // a newer record already reached the writer
                 return;
             }
             NewestAccepted = snapshot.Sequence;
             if (!SaveInProgress) {
-                SaveDataToTempFile(std::move(snapshot), weak);
+                SaveDataToTempFile(std::move(snapshot));
                 return;
             }
+            std::optional<Snapshot> superseded;
             if (!SaveQueue.empty()) {
-                Release(std::move(SaveQueue.front().Pool));
+                superseded = std::move(SaveQueue.front());
                 SaveQueue.pop_front();
             }
             SaveQueue.push_back(std::move(snapshot));
+            if (superseded) Release(std::move(superseded->Pool));
         }
 
-        void SaveDataToTempFile(Snapshot snapshot, const std::weak_ptr<State>& weak) {
+        void SaveDataToTempFile(Snapshot snapshot) {
+            const std::weak_ptr<State> weak = Self;
             SaveInProgress = true;
             auto pool = snapshot.Pool;
             auto done = [weak, pool](const std::string* failure) {
                 auto state = weak.lock();
                 if (!state) return;
-                state->Release(pool);
                 state->SaveInProgress = false;
                 ++state->CompletedWrites;
                 if (failure) state->Fail("writing", *failure);
-                state->OnSaveToTempFileComplete(weak);
+                state->OnSaveToTempFileComplete();
+                state->Release(pool);
             };
             SeparateThreadExecutor->Execute(
                 [pool, filePath = FilePath, newFilePath = NewFilePath, oldFilePath = OldFilePath] {
@@ -219,11 +247,11 @@ private:
                 [done] { done(nullptr); }, [done](const std::string& failure) { done(&failure); });
         }
 
-        void OnSaveToTempFileComplete(const std::weak_ptr<State>& weak) {
+        void OnSaveToTempFileComplete() {
             if (SaveQueue.empty()) return;
             Snapshot next = std::move(SaveQueue.front());
             SaveQueue.pop_front();
-            SaveDataToTempFile(std::move(next), weak);
+            SaveDataToTempFile(std::move(next));
         }
     };
 

@@ -134,14 +134,26 @@ TEST_F(ThreadedLocalStorageDaoTest, SavesDuringARunningWriteLeaveOnlyTheLastQueu
 TEST_F(ThreadedLocalStorageDaoTest, TheLastSaveCallWinsWhenItsStepsFinishFirst) {
     Dao.Save(RecordWithCoins(1));
     Dao.Save(RecordWithCoins(2));
-    Strings->Finish(1);
-    Bytes->Finish();
     Strings->Finish();
+    Strings->Finish();
+    Bytes->Finish(1);
     Bytes->Finish();
     while (Files->Pending() > 0) Files->Finish();
     EXPECT_EQ(StoredCoins(), 2);
     EXPECT_EQ(Dao.CompletedWriteCount(), 1u);
     EXPECT_EQ(Dao.FreePoolCount(), 2u);
+}
+
+TEST_F(ThreadedLocalStorageDaoTest, AnOlderSerializationFinishingLastIsDropped) {
+    Dao.Save(RecordWithCoins(1));
+    Dao.Save(RecordWithCoins(2));
+    Strings->Finish(1);
+    Bytes->Finish();
+    Strings->Finish();
+    EXPECT_EQ(Bytes->Pending(), 0u);
+    Files->Finish();
+    EXPECT_EQ(StoredCoins(), 2);
+    EXPECT_EQ(Files->Pending(), 0u);
 }
 
 TEST_F(ThreadedLocalStorageDaoTest, TheRecordIsCopiedWhenSaveIsCalled) {
@@ -159,6 +171,20 @@ TEST_F(ThreadedLocalStorageDaoTest, ASaveWhileBothPoolsAreHeldMakesAThird) {
     for (int i = 0; i < 3; ++i) Strings->Finish();
     EXPECT_EQ(Dao.PoolCount(), 3u);
     EXPECT_EQ(Dao.FreePoolCount(), 0u);
+}
+
+TEST_F(ThreadedLocalStorageDaoTest, ABurstKeepsAFewPoolsAndWritesTheLastRecord) {
+    for (int coins = 1; coins <= 30; ++coins) Dao.Save(RecordWithCoins(coins));
+    while (Strings->Pending() > 0) Strings->Finish();
+    EXPECT_EQ(Dao.PoolCount(), Dao.MaxPools);
+    while (Bytes->Pending() + Files->Pending() > 0) {
+        if (Bytes->Pending() > 0) Bytes->Finish();
+        else Files->Finish();
+    }
+    EXPECT_EQ(StoredCoins(), 30);
+    EXPECT_EQ(Dao.PoolCount(), Dao.MaxPools);
+    EXPECT_EQ(Dao.FreePoolCount(), Dao.MaxPools);
+    EXPECT_LE(Dao.CompletedWriteCount(), 3u);
 }
 
 TEST_F(ThreadedLocalStorageDaoTest, AFailedWriteReturnsItsPoolAndLaterSavesProceed) {
