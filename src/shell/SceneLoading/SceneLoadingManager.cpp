@@ -5,6 +5,8 @@
 
 #include "kelvutils/SceneLoading/LoadingProcess.h"
 #include "kelvutils/SceneLoading/UnloadProcess.h"
+#include "quilvo/Signals/SignalExtensions.h"
+#include "screens/BlackScreen/BlackScreenWindow.h"
 #include "services/Uid/UidGenerator.h"
 #include "shell/SceneLoading/DelayProcess.h"
 #include "shell/SceneLoading/ProjectWindowBack.h"
@@ -25,6 +27,11 @@ std::string ToString(EScene scene) {
 SceneLoadingManager::SceneLoadingManager(engine::di::SignalBus& signalBus, engine::Application& application)
     : _signalBus(signalBus), _application(application) {
     if (engine::Scene* active = application.Scenes().GetActiveScene()) _currentScene = active->Name();
+    _openBlackScreen = [&signalBus] {
+        using Quilvo::Signals::EWindowLayer;
+        if (signalBus.IsDeclared<Quilvo::Signals::SignalOpenWindow>(EWindowLayer::Project))
+            Quilvo::Signals::OpenWindow<Screens::BlackScreen::BlackScreenWindow>(signalBus, EWindowLayer::Project);
+    };
 }
 
 void SceneLoadingManager::LoadScene(const std::string& key) {

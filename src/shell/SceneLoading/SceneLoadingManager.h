@@ -43,8 +43,9 @@ public:
     // The latest chain, or null before the first request.
     const KelvUtils::SceneLoading::LoadingProcessor* LatestProcessor() const { return _processor.get(); }
 
-    // What opens the black-screen window on the project layer when a transition starts (the
-    // window framework's request; empty: nothing is opened, the fade still runs).
+    // What opens the black-screen window when a transition starts. By default the window
+    // framework's request on the project layer, when that layer is declared on the bus; empty:
+    // nothing is opened, the fade still runs.
     void SetBlackScreenOpener(std::function<void()> opener) { _openBlackScreen = std::move(opener); }
 
 private:

@@ -43,7 +43,7 @@ struct RecordingLoader final : Runtime::Services::SceneLoading::ISceneLoadingMan
 
 class SplashLoadGameInitializerTest : public ::testing::Test {
 protected:
-    SplashLoadGameInitializerTest() : dao(std::make_shared<MemoryDao>()), service(dao) {}
+    SplashLoadGameInitializerTest() : dao(std::make_shared<MemoryDao>()), service(*dao) {}
 
     std::shared_ptr<MemoryDao> StoreRecord(int version, int level, std::chrono::system_clock::time_point firstPlay) {
         auto record = std::make_shared<CommonGameData>();
