@@ -3,6 +3,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ecs/World.h"
 #include "engine/platform/sdl/EngineStages.h"
@@ -30,8 +31,15 @@ PipPathGame::PipPathGame(std::unique_ptr<engine::IPlatform> platform, PipPathGam
         std::move(platform), engine::ApplicationDesc{.Seed = desc.Seed, .DataDirectory = _dataPath.Text(), .Scenes = {}});
     _preferences = std::make_unique<engine::PreferenceStore>(_dataPath.Text() + std::string(engine::PreferenceStore::FileName));
     std::unique_ptr<engine::IAudioBackend> backend;
-    if (headless) backend = std::make_unique<engine::NullAudioBackend>();
-    else backend = std::make_unique<engine::MixerAudioBackend>();
+    if (!headless) {
+        try {
+            backend = std::make_unique<engine::MixerAudioBackend>();
+        } catch (const std::exception& error) {
+            // A machine without a sound device still plays, silently.
+            engine::Log::Error(std::string("[PipPathGame] No audio, playing silently: ") + error.what());
+        }
+    }
+    if (!backend) backend = std::make_unique<engine::NullAudioBackend>();
     _audio = std::make_unique<engine::AudioDevice>(std::move(backend), desc.AssetsDirectory.string());
     _audioHandler = engine::AttachAudio(*_application, *_audio);
     _assets = DataBase::General::GameCFG::LoadConfigAssets(desc.AssetsDirectory);
