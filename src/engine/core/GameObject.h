@@ -48,19 +48,19 @@ public:
         return result;
     }
 
-    // The first component of type T (in attachment order), or null. Components being destroyed
-    // at once are skipped; those only marked for the end of the frame are still found.
+    // The first component of type T (in attachment order), or null. Components destroyed are
+    // skipped; those only marked for the end of the frame are still found.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsMarkedForDestroy()) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
         return found;
     }
     // Depth first, this object first; inactive objects only when asked for.

@@ -35,6 +35,7 @@ const std::shared_ptr<ObjectLife>& Object::Life() const {
 }
 
 void Object::EndLife() {
+    _destroyed = true;
     if (_life) _life->Alive = false;
 }
 

@@ -25,6 +25,8 @@ public:
     virtual void Destroy() = 0;
     // True from Destroy() (or the start of an immediate destruction) on.
     bool IsMarkedForDestroy() const { return _markedForDestroy; }
+    // True once destroyed (its Refs read null); the memory may live a little longer.
+    bool IsDestroyed() const { return _destroyed; }
 
     // The liveness record behind Ref<T>; made on first use so unreferenced objects cost nothing.
     const std::shared_ptr<ObjectLife>& Life() const;
@@ -41,6 +43,7 @@ private:
     int _instanceId;
     std::string _name;
     bool _markedForDestroy = false;
+    bool _destroyed = false;
     mutable std::shared_ptr<ObjectLife> _life;
 };
 

@@ -68,9 +68,11 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float basePixelSize, c
     font->_ascent = static_cast<float>(ascent) * scale;
     font->_descent = static_cast<float>(descent) * scale;
     font->_lineGap = static_cast<float>(gap) * scale;
+    int glyphIndex[AsciiCount];
+    for (int a = 0; a < AsciiCount; ++a) glyphIndex[a] = stbtt_FindGlyphIndex(&info, a + 32);
     for (int a = 0; a < AsciiCount; ++a)
         for (int b = 0; b < AsciiCount; ++b)
-            font->_kerning[a][b] = static_cast<float>(stbtt_GetCodepointKernAdvance(&info, a + 32, b + 32)) * scale;
+            font->_kerning[a][b] = static_cast<float>(stbtt_GetGlyphKernAdvance(&info, glyphIndex[a], glyphIndex[b])) * scale;
 
     // Grow the atlas until both faces fit.
     for (int size = 512; size <= 4096; size *= 2) {

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
+#include <algorithm>
 #include <unordered_map>
 
 namespace engine {
@@ -58,6 +59,35 @@ struct Program {
         return it->second;
     }
 };
+
+// Mip levels made on the CPU with a 2x2 box filter: glGenerateMipmap is slow on software
+// renderers (a large atlas took a tenth of a second), and this costs a few milliseconds.
+void UploadMipmaps(const Texture& texture) {
+    int w = texture.Width(), h = texture.Height();
+    std::vector<uint8_t> level = texture.Pixels(), next;
+    int index = 0;
+    while (w > 1 || h > 1) {
+        const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+        next.assign(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4, 0);
+        for (int y = 0; y < nh; ++y)
+            for (int x = 0; x < nw; ++x) {
+                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+                const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+                for (int c = 0; c < 4; ++c) {
+                    auto at = [&](int px, int py) {
+                        return static_cast<int>(level[(static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)) * 4 + static_cast<size_t>(c)]);
+                    };
+                    next[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
+                        static_cast<uint8_t>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+                }
+            }
+        level.swap(next);
+        w = nw;
+        h = nh;
+        glTexImage2D(GL_TEXTURE_2D, ++index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
+}
 
 struct GpuMesh {
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
@@ -126,7 +156,8 @@ struct GlRenderBackend::State {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
         const bool linear = texture.Filter() == Texture::EFilter::Linear;
-        if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+        if (linear) UploadMipmaps(texture);
+        else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -18,16 +18,14 @@ void RenderQueue::AddMesh(const MeshDraw& draw) {
 }
 
 void RenderQueue::Submit(IRenderBackend& backend, const RenderView& view, const LightParams& light) {
-    // Opaque: group by material, then mesh, to keep state changes few.
-    std::stable_sort(_opaque.begin(), _opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
-        if (a.Material != b.Material) return a.Material < b.Material;
-        return a.Mesh < b.Mesh;
-    });
     const glm::vec3 eye = view.CameraPosition;
     auto distance = [&](const MeshDraw& d) {
         const glm::vec3 p(d.Model[3]);
         return glm::dot(p - eye, p - eye);
     };
+    // Opaque nearest first, so hidden surfaces fail the depth test before shading (what costs
+    // most on a software renderer); transparent farthest first, for correct blending.
+    std::stable_sort(_opaque.begin(), _opaque.end(), [&](const MeshDraw& a, const MeshDraw& b) { return distance(a) < distance(b); });
     std::stable_sort(_transparent.begin(), _transparent.end(),
                      [&](const MeshDraw& a, const MeshDraw& b) { return distance(a) > distance(b); });
     backend.DrawMeshes(view, light, _opaque);

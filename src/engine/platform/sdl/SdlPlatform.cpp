@@ -25,7 +25,7 @@ SdlPlatform::SdlPlatform(const WindowDesc& desc) : _desc(desc) {
     // A touch is reported as a touch only: no synthetic mouse presses, and no touches from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         Fail("the video system does not start");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -49,13 +49,13 @@ SdlPlatform::SdlPlatform(const WindowDesc& desc) : _desc(desc) {
         _window = SDL_CreateWindow(desc.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     }
     if (!_window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         Fail("the window cannot be created");
     }
     _context = SDL_GL_CreateContext(_window);
     if (!_context) {
         SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
         Fail("no OpenGL 3.3 core context");
     }
     if (desc.VSync && SDL_GL_SetSwapInterval(1) != 0) Log::Info("vsync is not available; the frame cap paces frames");
@@ -67,7 +67,8 @@ SdlPlatform::~SdlPlatform() {
     for (auto& [id, pad] : _gamepads) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER);
+    if (_gamepadsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
 bool SdlPlatform::PollEvents(Input& input) {
@@ -189,6 +190,7 @@ double SdlPlatform::FrameDeltaSeconds() {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double delta = Seconds(now - _lastFrameCounter);
     _lastFrameCounter = now;
+    if (_desc.FixedFrameSeconds > 0.0) return _desc.FixedFrameSeconds;
     // A long stall (a dragged window, a debugger) must not throw the game a quarter-minute step.
     return std::clamp(delta, 0.0, 0.25);
 }
@@ -201,6 +203,12 @@ glm::ivec2 SdlPlatform::DrawableSize() const {
 
 void SdlPlatform::Present() {
     SDL_GL_SwapWindow(_window);
+    // Gamepads are looked for once the first frame is on screen: scanning the devices would
+    // otherwise hold up the window. Pads already plugged in arrive as added devices.
+    if (!_gamepadsStarted) {
+        _gamepadsStarted = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Error(fmt::format("No gamepad support: {}", SDL_GetError()));
+    }
     if (_desc.FrameCap > 0) {
         const double target = 1.0 / _desc.FrameCap;
         const double elapsed = Seconds(SDL_GetPerformanceCounter() - _lastPresentCounter);

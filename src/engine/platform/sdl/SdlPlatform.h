@@ -56,6 +56,7 @@ private:
     WindowDesc _desc;
     bool _quit = false;
     bool _suspended = false;
+    bool _gamepadsStarted = false;
     uint64_t _lastFrameCounter = 0;
     uint64_t _lastPresentCounter = 0;
     std::unordered_map<int, void*> _gamepads; // instance id -> SDL_GameController*

@@ -1,0 +1,127 @@
+#include "game/config/ConfigJsonReader.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace Runtime::DataBase::General::GameCFG::Detail {
+
+using nlohmann::json;
+
+ObjectReader::ObjectReader(const json& node, std::string file, std::string path)
+    : _node(node), _file(std::move(file)), _path(std::move(path)) {
+    if (!_node.is_object())
+        throw ConfigLoadError(_file, _path.empty() ? "<document>" : _path, "expected an object");
+}
+
+std::string ObjectReader::FieldPath(const std::string& key) const {
+    return _path.empty() ? key : _path + "." + key;
+}
+
+void ObjectReader::Fail(const std::string& key, const std::string& problem) const {
+    throw ConfigLoadError(_file, FieldPath(key), problem);
+}
+
+const json& ObjectReader::Field(const std::string& key) const {
+    auto it = _node.find(key);
+    if (it == _node.end()) Fail(key, "missing field");
+    _read.insert(key);
+    return *it;
+}
+
+int ObjectReader::Int(const std::string& key) const {
+    const json& v = Field(key);
+    if (!v.is_number_integer()) Fail(key, "expected an integer");
+    const auto n = v.get<long long>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        Fail(key, "integer out of range");
+    return static_cast<int>(n);
+}
+
+float ObjectReader::Float(const std::string& key) const {
+    const json& v = Field(key);
+    if (!v.is_number()) Fail(key, "expected a number");
+    return v.get<float>();
+}
+
+float ObjectReader::Float(const std::string& key, float fallback) const {
+    return Has(key) ? Float(key) : fallback;
+}
+
+bool ObjectReader::Bool(const std::string& key) const {
+    const json& v = Field(key);
+    if (!v.is_boolean()) Fail(key, "expected true or false");
+    return v.get<bool>();
+}
+
+std::string ObjectReader::String(const std::string& key) const {
+    const json& v = Field(key);
+    if (!v.is_string()) Fail(key, "expected a string");
+    return v.get<std::string>();
+}
+
+glm::vec3 ObjectReader::Vec3(const std::string& key) const {
+    const json& v = Field(key);
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
+        !v[2].is_number())
+        Fail(key, "expected three numbers [x, y, z]");
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+glm::vec4 ObjectReader::Color(const std::string& key) const {
+    const std::string text = String(key);
+    const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
+        text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!shapeOk) Fail(key, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    auto channel = [&](size_t at) {
+        return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
+    return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+}
+
+ObjectReader ObjectReader::Object(const std::string& key) const {
+    const json& v = Field(key);
+    if (!v.is_object()) Fail(key, "expected an object");
+    return ObjectReader(v, _file, FieldPath(key));
+}
+
+const json& ObjectReader::Array(const std::string& key) const {
+    const json& v = Field(key);
+    if (!v.is_array()) Fail(key, "expected an array");
+    return v;
+}
+
+void ObjectReader::Objects(const std::string& key,
+                           const std::function<void(ObjectReader&, size_t)>& each) const {
+    const json& list = Array(key);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string elementPath = fmt::format("{}[{}]", FieldPath(key), i);
+        if (!list[i].is_object()) throw ConfigLoadError(_file, elementPath, "expected an object");
+        ObjectReader element(list[i], _file, elementPath);
+        each(element, i);
+        element.Finish();
+    }
+}
+
+void ObjectReader::Finish() const {
+    for (auto it = _node.begin(); it != _node.end(); ++it)
+        if (!_read.count(it.key())) Fail(it.key(), "unknown field");
+}
+
+json ParseFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ConfigLoadError(file.string(), "<document>", "cannot open the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        return json::parse(text.str());
+    } catch (const json::parse_error& e) {
+        throw ConfigLoadError(file.string(), "<document>",
+                              fmt::format("not valid JSON (byte {})", e.byte));
+    }
+}
+
+} // namespace Runtime::DataBase::General::GameCFG::Detail

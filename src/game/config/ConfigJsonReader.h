@@ -1,0 +1,57 @@
+#pragma once
+// Field-checked reading of configuration JSON. Included only by the configuration loaders.
+#include "game/config/ConfigLoadError.h"
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace Runtime::DataBase::General::GameCFG::Detail {
+
+// Reads the fields of one JSON object, naming file and field in every error. Finish() rejects
+// fields nobody read, so a misspelt key is reported instead of silently taking a default.
+class ObjectReader {
+public:
+    ObjectReader(const nlohmann::json& node, std::string file, std::string path);
+
+    int Int(const std::string& key) const;
+    float Float(const std::string& key) const;
+    float Float(const std::string& key, float fallback) const;
+    bool Bool(const std::string& key) const;
+    std::string String(const std::string& key) const;
+    glm::vec3 Vec3(const std::string& key) const;
+    // "#RRGGBB" or "#RRGGBBAA", answered as 0..1 RGBA.
+    glm::vec4 Color(const std::string& key) const;
+    bool Has(const std::string& key) const { return _node.contains(key); }
+
+    ObjectReader Object(const std::string& key) const;
+    // Calls `each` with a reader for every element (which must be an object) and its index.
+    void Objects(const std::string& key, const std::function<void(ObjectReader&, size_t)>& each) const;
+    // The array's elements as raw JSON, for lists of plain values.
+    const nlohmann::json& Array(const std::string& key) const;
+
+    void Finish() const;
+
+    [[noreturn]] void Fail(const std::string& key, const std::string& problem) const;
+    std::string FieldPath(const std::string& key) const;
+    const std::string& File() const { return _file; }
+
+private:
+    const nlohmann::json& Field(const std::string& key) const;
+
+    const nlohmann::json& _node;
+    std::string _file;
+    std::string _path;
+    mutable std::set<std::string> _read;
+};
+
+// Parses a whole file; errors name the file and "<document>".
+nlohmann::json ParseFile(const std::filesystem::path& file);
+
+} // namespace Runtime::DataBase::General::GameCFG::Detail

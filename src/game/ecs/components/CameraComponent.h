@@ -1,0 +1,7 @@
+#pragma once
+namespace ECS::Game::Components {
+
+// Reserved.
+struct CameraComponent {};
+
+} // namespace ECS::Game::Components

@@ -1,0 +1,7 @@
+#pragma once
+namespace ECS::Game::Components::Events {
+
+// Event: restart the current level.
+struct RestartGameEvent {};
+
+} // namespace ECS::Game::Components::Events

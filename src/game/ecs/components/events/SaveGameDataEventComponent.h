@@ -1,0 +1,7 @@
+#pragma once
+namespace ECS::Game::Components::Events {
+
+// Event: write the progress record.
+struct SaveGameDataEventComponent {};
+
+} // namespace ECS::Game::Components::Events

@@ -1,0 +1,7 @@
+#pragma once
+namespace ECS::Game::Components::Events {
+
+// Reserved.
+struct SaveGameEventComponent {};
+
+} // namespace ECS::Game::Components::Events

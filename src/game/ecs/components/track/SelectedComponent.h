@@ -1,0 +1,7 @@
+#pragma once
+namespace ECS::Game::Systems {
+
+// Event: the player tapped this pool tile.
+struct SelectedComponent {};
+
+} // namespace ECS::Game::Systems

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Signals {
+
+// Value signal: show or hide the HUD buttons.
+struct SignalMakeHudButtonsVisible {
+    explicit SignalMakeHudButtonsVisible(bool visible) : Visible(visible) {}
+
+    bool Visible;
+};
+
+} // namespace Signals

@@ -1,0 +1,8 @@
+#pragma once
+#include "shell/signals/EUiType.h"
+
+// Value signal: open (Close false) or close a part of the in-game interface. Filled field by field.
+struct SignalOpenUi {
+    EUiType Type = EUiType::UpgradeShop;
+    bool Close = false;
+};
