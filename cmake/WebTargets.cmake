@@ -11,12 +11,21 @@ set(PIPPATH_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder o
 target_compile_options(pippath_engine PUBLIC -fexceptions)
 target_link_options(pippath_engine PUBLIC -fexceptions)
 
-# pippath_web_program(<name> PAGE <page.html> TITLE <text> [OPTIONS <query names>...] SOURCES <files>...)
-# OPTIONS are the page parameters (?name=value) handed to the program as --name=value.
+# The layers above the engine do not build for the browser yet (zlib, a Linux-only rename, a
+# floating-point from_chars and threads): the library is built only when a program asks for it.
+set_target_properties(pippath_game PROPERTIES EXCLUDE_FROM_ALL TRUE)
+
+# pippath_web_program(<name> PAGE <page.html> TITLE <text> [LIBRARY <target>] [OPTIONS <query names>...]
+#                     SOURCES <files>...)
+# LIBRARY is what the program links (default: the engine). OPTIONS are the page parameters
+# (?name=value) handed to the program as --name=value.
 function(pippath_web_program name)
-  cmake_parse_arguments(WEB "" "PAGE;TITLE" "OPTIONS;SOURCES" ${ARGN})
+  cmake_parse_arguments(WEB "" "PAGE;TITLE;LIBRARY" "OPTIONS;SOURCES" ${ARGN})
+  if(NOT WEB_LIBRARY)
+    set(WEB_LIBRARY pippath_engine)
+  endif()
   add_executable(${name} ${WEB_SOURCES})
-  target_link_libraries(${name} PRIVATE pippath_game)
+  target_link_libraries(${name} PRIVATE ${WEB_LIBRARY})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}" SUFFIX ".js")
   target_link_options(${name} PRIVATE
     -sENVIRONMENT=web
@@ -44,5 +53,6 @@ endfunction()
 
 # What the engine draws, in the browser (the desktop's engine-demo scene).
 pippath_web_program(engine-demo-web PAGE engine-demo.html TITLE "Pip Path engine demo"
-  SOURCES "${PIPPATH_WEB_DIR}/engine-demo/main.cpp" "${CMAKE_SOURCE_DIR}/tools/engine-demo/DemoScene.cpp")
+  SOURCES "${PIPPATH_WEB_DIR}/engine-demo/main.cpp" "${CMAKE_SOURCE_DIR}/tools/engine-demo/DemoScene.cpp"
+          "${CMAKE_SOURCE_DIR}/tools/engine-demo/DemoUi.cpp")
 target_include_directories(engine-demo-web PRIVATE "${CMAKE_SOURCE_DIR}/tools/engine-demo")

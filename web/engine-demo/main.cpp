@@ -3,6 +3,7 @@
 // directory. The page can read Module.demoStats (frames drawn, taps seen, drawing-buffer size,
 // visits, storage state, the last frame's work) to check what the program saw.
 #include "DemoScene.h"
+#include "DemoUi.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Input.h"
@@ -36,6 +37,7 @@ struct DemoProgram {
     std::unique_ptr<engine::AudioDevice> Audio;
     std::unique_ptr<engine::Renderer> Draw;
     std::unique_ptr<demo::DemoOverlay> Overlay;
+    std::unique_ptr<demo::DemoUi> Ui;
     demo::DemoObjects Objects;
     int Taps = 0;
     int Visits = 0;
@@ -87,6 +89,7 @@ void Start() {
     p.Draw = std::make_unique<Renderer>(p.App->Scenes(), *p.Backend, *p.UiFont);
     p.Overlay = std::make_unique<demo::DemoOverlay>(*p.UiFont);
     p.Draw->AddUiSource(*p.Overlay);
+    p.Ui = std::make_unique<demo::DemoUi>(*p.App, scene, *p.Draw);
 
     p.App->AddFrameHandler(EFrameStage::Input, [&p] {
         const Input& input = p.App->GetInput();
