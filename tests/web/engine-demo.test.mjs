@@ -56,15 +56,19 @@ test('demo draws its scene at CSS size times pixel ratio and follows a resize', 
   }
 });
 
-test('a touch tap is counted once, with no emulated mouse press', async () => {
+test('a touch tap is counted once, with no emulated mouse press, and starts the audio', async () => {
   const { context, page, problems } = await openDemo();
   try {
+    // Headless Chromium may let audio start without a gesture: then this only checks that the
+    // context runs after the first tap.
     await page.touchscreen.tap(180, 320);
     await page.waitForFunction(() => Module.demoStats.taps >= 1, null, { timeout: 5000 });
     // Give any late emulated mouse event time to arrive.
     const framesNow = await page.evaluate(() => Module.demoStats.frames);
     await page.waitForFunction((f) => Module.demoStats.frames >= f + 10, framesNow);
     assert.equal(await page.evaluate(() => Module.demoStats.taps), 1);
+    // The first tap starts the page's audio (browsers start it suspended).
+    await page.waitForFunction(() => Module.pippathAudio && Module.pippathAudio.ctx.state === 'running', null, { timeout: 5000 });
 
     await page.mouse.click(100, 200); // a mouse still works (well after the touch)
     await page.waitForFunction(() => Module.demoStats.taps >= 2, null, { timeout: 5000 }).catch(() => {});
