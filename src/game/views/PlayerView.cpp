@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ecs/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rx/Lifetime.h"
 #include "engine/rx/Scheduler.h"
