@@ -92,7 +92,7 @@ engine::ParticleSettings Confetti(engine::Color color, uint32_t seed) {
     settings.MaxParticles = 200;
     settings.Lifetime = {2.0f, 3.2f};
     settings.Speed = {3.5f, 7.0f};
-    settings.Size = {0.09f, 0.17f};
+    settings.Size = {0.14f, 0.26f};
     settings.ConeAngle = 40.0f;
     settings.Gravity = 3.5f;
     settings.StartColor = color;
@@ -113,12 +113,12 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     GameObject& sun = scene.CreateGameObject("Sun");
     sun.GetTransform().SetLocalEulerAngles({58.0f, -28.0f, 0.0f});
     auto& light = sun.AddComponent<engine::Light>();
-    light.Intensity = 1.05f;
-    light.Ambient = {0.42f, 0.45f, 0.52f};
+    light.Intensity = 0.85f;
+    light.Ambient = {0.34f, 0.35f, 0.4f};
 
     GameObject& world = scene.CreateGameObject("Surroundings");
     Model(world, "Sea", Share(engine::MeshBuilder::Box({80.0f, 0.2f, 600.0f})),
-          GameLook::MakeMaterial({0.22f, 0.62f, 0.78f, 1.0f}, 0.6f), {0.0f, -3.0f, 250.0f});
+          GameLook::MakeMaterial({0.16f, 0.58f, 0.72f, 1.0f}, 0.2f), {0.0f, -3.0f, 250.0f});
 
     GameObject& track = scene.CreateGameObject("DominoesRoot");
     // Place i lies at (0.53 i, 0, 1.63 i) under the root: turned, the track runs along world z.
@@ -133,7 +133,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     camera.Lens.FieldOfView = 55.0f;
     camera.Lens.Near = 0.5f;
     camera.Lens.Far = 400.0f;
-    camera.BackgroundColor = {0.62f, 0.84f, 0.97f, 1.0f};
+    camera.BackgroundColor = {0.78f, 0.91f, 1.0f, 1.0f};
     objects.Camera = &camera;
     objects.SceneData->MainCamera = &camera;
     look.SetLabelCamera(&camera);
@@ -159,7 +159,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     fader.SetActive(false);
 
     GameObject& confetti = cameraObject.CreateChild("WinEffect");
-    confetti.GetTransform().SetLocalPosition({0.0f, 1.2f, 7.0f});
+    confetti.GetTransform().SetLocalPosition({0.0f, -0.5f, 7.0f});
     const engine::Color colours[] = {{0.84f, 0.37f, 0.0f, 1.0f}, {0.34f, 0.71f, 0.91f, 1.0f}, {0.94f, 0.89f, 0.26f, 1.0f},
                                      {0.8f, 0.47f, 0.65f, 1.0f}, {0.0f, 0.62f, 0.45f, 1.0f}};
     auto& leader = confetti.AddComponent<engine::ParticleEffect>(Confetti(colours[0], 11));

@@ -37,7 +37,7 @@ GameObject& AddModel(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
 
 engine::TextLabel& AddLabel(GameObject& object) {
     auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetStyle({.Size = 30.0f, .Color = {1.0f, 1.0f, 1.0f, 1.0f}, .Align = engine::ETextAlign::Center,
+    label.SetStyle({.Size = 30.0f, .Color = {0.1f, 0.12f, 0.26f, 1.0f}, .Align = engine::ETextAlign::Center,
                     .VerticalAlign = engine::ETextVerticalAlign::Middle, .Bold = true});
     label.UnitsPerPixel = 0.01f;
     return label;
@@ -102,8 +102,6 @@ std::shared_ptr<engine::Material> GameLook::GetMaterial(const IMaterialBase& mat
     if (!cached) {
         cached = MakeMaterial(element.Material.Color, type == MaterialType::Domino ? 0.45f : 0.3f);
         cached->Name = element.Material.Name;
-        // The coloured halves glow a little so they read well under the light.
-        if (type == MaterialType::DominoSide) cached->Emission = glm::vec3(element.Material.Color) * 0.18f;
     }
     return cached;
 }
@@ -172,7 +170,7 @@ FinishView& GameLook::BuildFinish(Transform* parent) {
     auto& view = go.AddComponent<FinishView>();
     view.ChestAnimation = &go.AddComponent<engine::anim::Animator>(ChestController());
     GameObject& chest = go.CreateChild("Chest");
-    chest.GetTransform().SetLocalPosition({0.0f, 0.0f, 1.55f});
+    chest.GetTransform().SetLocalPosition({0.35f, 0.0f, 2.5f});
     GameObject& body = chest.CreateChild("Body");
     body.GetTransform().SetLocalPosition({0.0f, 0.275f, 0.0f});
     AddModel(body, _chestBody, {_chestWood});
