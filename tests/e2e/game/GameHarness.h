@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -22,11 +23,11 @@ struct GameHarness {
     using EGameStage = ECS::Game::Components::EGameStage;
     using DominoComponent = ECS::Game::Systems::DominoComponent;
 
-    explicit GameHarness(uint32_t seed = 7)
+    explicit GameHarness(std::filesystem::path assets = PIPPATH_SOURCE_DIR "/assets", uint32_t seed = 7)
         : Platform(new engine::HeadlessPlatform({.FrameSeconds = 1.0 / 60.0, .DrawableSize = {720, 1280}})),
           App(std::unique_ptr<engine::IPlatform>(Platform), {.Seed = seed}),
           Dao(std::make_shared<ECS::Game::Scene::MemoryGameDataDao>()),
-          Session(App, {.AssetsDir = PIPPATH_SOURCE_DIR "/assets", .Dao = Dao}) {}
+          Session(App, {.AssetsDir = std::move(assets), .Dao = Dao}) {}
 
     // Starts the scene and runs until it waits for the first tap with its pool filled.
     void StartLevel() {
