@@ -146,3 +146,13 @@ engine::ecs::World* GameSession::World() const {
 }
 
 } // namespace ECS::Game::Scene
+
+namespace ECS::Game::Scene {
+
+engine::di::ITickable* GameSession::MainLoop() const {
+    if (!_game || !_game->IsRunning()) return nullptr;
+    const auto loops = _game->GetContainer().ResolveAll<engine::di::ITickable>();
+    return loops.empty() ? nullptr : loops.front();
+}
+
+} // namespace ECS::Game::Scene

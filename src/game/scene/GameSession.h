@@ -15,7 +15,8 @@ class Application;
 }
 namespace engine::di {
 class Context;
-}
+class ITickable;
+} // namespace engine::di
 namespace engine::ecs {
 class World;
 }
@@ -64,6 +65,8 @@ public:
     Systems::InGameMenuRequestLog& MenuRequests() { return _menu; }
     engine::physics::PhysicsWorld& Physics() { return _physics; }
     Views::Look::GameLook& Look() { return *_look; }
+    // The running game scene's main loop (the context ticks it every frame), or null.
+    engine::di::ITickable* MainLoop() const;
     // Completed scene loads (1 after the first start).
     int SceneLoads() const { return _sceneLoads; }
 
