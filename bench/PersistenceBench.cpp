@@ -66,7 +66,7 @@ void BM_ThreadedSaveBurst100(benchmark::State& state) {
     auto strings = std::make_shared<DefaultSeparateThreadExecutor<std::string>>(runner);
     auto bytes = std::make_shared<DefaultSeparateThreadExecutor<KelvUtils::DataPoolPtr>>(runner);
     auto files = std::make_shared<DefaultSeparateThreadExecutor<>>(runner);
-    Utils::ThreadLocalStorage::ThreadedLocalStorageDao<CommonGameData> dao(strings, bytes, files, engine::PersistentDataPath(dir.Text()),
+    Utils::ThreadLocalStorage::ThreadedLocalStorageDao<CommonGameData> dao(*strings, *bytes, *files, engine::PersistentDataPath(dir.Text()),
                                                                            "commonPlayerData");
     uint64_t bursts = 0;
     const uint64_t writesBefore = dao.CompletedWriteCount();

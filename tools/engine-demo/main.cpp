@@ -3,13 +3,16 @@
 // used as the start-up reference.
 #include "BareWindow.h"
 #include "DemoScene.h"
+#include "DemoUi.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/sdl/EngineStages.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderBackend.h"
@@ -49,68 +52,70 @@ int Run(const Options& o) {
     using namespace engine;
     const auto font = Font::Load(o.Font);
 
-    std::unique_ptr<SdlPlatform> platform;
+    // Screenshots and measurements step a fixed 1/60 s so their pictures repeat exactly.
+    const bool fixedStep = !o.Screenshot.empty() || o.Measure;
+    std::unique_ptr<IPlatform> platform;
+    SdlPlatform* window = nullptr;
     std::unique_ptr<IRenderBackend> backend;
     std::unique_ptr<IAudioBackend> audioBackend;
     if (o.Headless) {
+        platform = std::make_unique<HeadlessPlatform>(HeadlessPlatformDesc{.DrawableSize = {o.Width, o.Height}});
         backend = std::make_unique<NullRenderBackend>();
         audioBackend = std::make_unique<NullAudioBackend>();
     } else {
         const bool fast = o.Measure || !o.Screenshot.empty() || o.Frames > 0;
-        platform = std::make_unique<SdlPlatform>(WindowDesc{.Width = o.Width, .Height = o.Height, .Title = "Pip Path engine demo",
-                                                            .VSync = !fast, .FrameCap = fast ? 0 : 60, .Samples = o.Samples});
-        backend = std::make_unique<GlRenderBackend>(platform->Dialect());
+        auto sdl = std::make_unique<SdlPlatform>(WindowDesc{.Width = o.Width, .Height = o.Height, .Title = "Pip Path engine demo",
+                                                            .VSync = !fast, .FrameCap = fast ? 0 : 60, .Samples = o.Samples,
+                                                            .FixedFrameSeconds = fixedStep ? 1.0 / 60.0 : 0.0});
+        window = sdl.get();
+        backend = std::make_unique<GlRenderBackend>(sdl->Dialect());
         audioBackend = o.Clip.empty() ? std::make_unique<NullAudioBackend>() : AudioDevice::CreateDesktopBackend();
+        platform = std::move(sdl);
     }
+    Application app(std::move(platform));
     AudioDevice audio(std::move(audioBackend), PIPPATH_ASSETS_DIR);
-    if (platform) platform->SetSuspendListener([&](bool suspended) { audio.SetSuspended(suspended); });
+    if (window) window->SetSuspendListener([&](bool suspended) { audio.SetSuspended(suspended); });
     AudioSource effects(audio);
     if (!o.Clip.empty()) effects.PlayOneShot(audio.LoadClip(o.Clip));
 
-    SceneManager scenes;
-    Scene& scene = scenes.CreateScene("Demo");
+    Scene& scene = app.Scenes().CreateScene("Demo");
     const demo::DemoObjects objects = demo::BuildDemoScene(scene);
-    Renderer renderer(scenes, *backend, *font);
+    Renderer renderer(app.Scenes(), *backend, *font);
     demo::DemoOverlay overlay(*font);
     renderer.AddUiSource(overlay);
+    demo::DemoUi ui(app, scene, renderer);
 
-    Input input;
-    // Screenshots and measurements step a fixed 1/60 s so their pictures repeat exactly.
-    const bool fixedStep = o.Headless || !o.Screenshot.empty() || o.Measure;
-    std::vector<double> frameMs;
-    const auto size = [&] { return platform ? platform->DrawableSize() : glm::ivec2(o.Width, o.Height); };
-    for (int frame = 0; o.Frames <= 0 || frame < o.Frames; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        input.BeginFrame();
-        if (platform && !platform->PollEvents(input)) break;
-        const double delta = platform ? platform->FrameDeltaSeconds() : 0.0;
-        scenes.GetTime().Advance(fixedStep ? 1.0 / 60.0 : delta);
-        if (platform && platform->IsSuspended()) {
-            platform->WaitWhileSuspended();
-            continue;
-        }
+    app.AddFrameHandler(EFrameStage::Input, [&] {
+        const Input& input = app.GetInput();
         if (input.GetNavigationDown(ENavigation::Submit) || input.GetMouseButtonDown(0)) objects.Sparks->Play();
-        if (input.GetNavigationDown(ENavigation::Cancel)) break;
-        scenes.StartAndUpdateBehaviours();
-        scenes.AdvanceAsyncOperations();
-        scenes.EndOfFrame();
-        audio.Update(scenes.GetTime().UnscaledDeltaTime());
-        renderer.RenderFrame(size());
-        const bool last = o.Frames > 0 && frame == o.Frames - 1;
-        if (last && !o.Screenshot.empty() && !renderer.SaveScreenshot(o.Screenshot)) return 1;
-        if (platform) platform->Present();
+        if (input.GetNavigationDown(ENavigation::Cancel)) app.Quit();
+    });
+    AttachRenderer(app, renderer);
+    AttachAudio(app, audio);
+    bool screenshotFailed = false;
+    std::vector<double> frameMs;
+    auto frameStart = std::chrono::steady_clock::now();
+    app.AddFrameHandler(EFrameStage::Render, [&] {
+        if (o.Frames > 0 && app.GetTime().FrameCount() == o.Frames && !o.Screenshot.empty())
+            screenshotFailed = !renderer.SaveScreenshot(o.Screenshot);
         if (o.Measure) {
-            if (!o.Headless) glFinish();
-            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            // Count the drawing the software renderer finishes, not just what was queued.
+            if (window) glFinish();
+            const auto now = std::chrono::steady_clock::now();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(now - frameStart).count());
+            frameStart = now;
         }
-    }
-    if (o.Probes)
+    });
+    app.Run(o.Frames > 0 ? o.Frames : -1);
+    if (screenshotFailed) return 1;
+
+    const glm::ivec2 size = app.Platform().DrawableSize();
+    if (o.Probes) {
         for (const auto& probe : objects.Probes) {
             const glm::vec3 p = objects.SceneCamera->WorldToScreenPoint(probe.World);
             std::printf("probe %s %d %d\n", probe.Name.c_str(), static_cast<int>(p.x), static_cast<int>(p.y));
         }
-    if (o.Probes) {
-        const Rect bar = demo::DemoOverlay::BarRect(size());
+        const Rect bar = demo::DemoOverlay::BarRect(size);
         std::printf("bar %d %d %d %d %.2f\n", static_cast<int>(bar.Min.x), static_cast<int>(bar.Min.y),
                     static_cast<int>(bar.Max.x), static_cast<int>(bar.Max.y), demo::DemoOverlay::BarFill);
     }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/di/Inject.h"
 #include "engine/platform/storage/PersistentDataPath.h"
 #include "kelvutils/Dao/FileHandling.h"
 #include "kelvutils/Dao/IDao.h"
@@ -20,6 +21,8 @@ template <class T>
 class LocalStorageDao final : public IDao<T> {
 public:
     static constexpr size_t MaxFileBytes = 16u * 1024u * 1024u;
+    using Inject = engine::di::Args<const engine::PersistentDataPath&, std::string>;
+    using Interfaces = engine::di::Interfaces<IDao<T>>;
 
     LocalStorageDao(const engine::PersistentDataPath& dataPath, std::string filename)
         : _filename(std::move(filename)), _filePath(dataPath.Text() + _filename) {}

@@ -4,14 +4,9 @@
 
 namespace Runtime::Services::CommonPlayerData {
 
-CommonGameDataService::CommonGameDataService(std::shared_ptr<KelvUtils::Dao::IDao<Data::CommonGameData>> dao)
-    : _dao(std::move(dao)) {
-    if (!_dao) throw std::invalid_argument("[CommonGameDataService] The DAO is null");
-}
-
 std::shared_ptr<Data::CommonGameData> CommonGameDataService::GetData() {
     if (_cachedData) return _cachedData;
-    auto loaded = _dao->Load();
+    auto loaded = _dao.Load();
     _cachedData = loaded ? std::move(loaded) : std::make_shared<Data::CommonGameData>();
     return _cachedData;
 }
@@ -19,12 +14,12 @@ std::shared_ptr<Data::CommonGameData> CommonGameDataService::GetData() {
 void CommonGameDataService::Save(const std::shared_ptr<Data::CommonGameData>& value) {
     if (!value) throw std::invalid_argument("[CommonGameDataService] Cannot save a null record");
     _cachedData = value;
-    _dao->Save(value);
+    _dao.Save(value);
 }
 
 void CommonGameDataService::Remove() {
     _cachedData.reset();
-    _dao->Remove();
+    _dao.Remove();
 }
 
 void CommonGameDataService::Cache(const std::shared_ptr<Data::CommonGameData>& value) { _cachedData = value; }

@@ -1,17 +1,21 @@
 #pragma once
 #include <memory>
 
+#include "engine/di/Inject.h"
 #include "kelvutils/Dao/IDao.h"
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "services/CommonPlayerData/ICommonGameDataService.h"
 
 namespace Runtime::Services::CommonPlayerData {
 
-// Main thread only. Owns its DAO (the container gives each consumer its own). Nothing is loaded
-// before the first GetData and nothing is written except by Save.
+// Main thread only. Borrows its DAO (the container owns it and gives each consumer its own).
+// Nothing is loaded before the first GetData and nothing is written except by Save.
 class CommonGameDataService final : public ICommonGameDataService<Data::CommonGameData> {
 public:
-    explicit CommonGameDataService(std::shared_ptr<KelvUtils::Dao::IDao<Data::CommonGameData>> dao);
+    using Inject = engine::di::Args<KelvUtils::Dao::IDao<Data::CommonGameData>&>;
+    using Interfaces = engine::di::Interfaces<ICommonGameDataService<Data::CommonGameData>>;
+
+    explicit CommonGameDataService(KelvUtils::Dao::IDao<Data::CommonGameData>& dao) : _dao(dao) {}
 
     std::shared_ptr<Data::CommonGameData> GetData() override;
     // A null record is an argument error (std::invalid_argument); write failures are the DAO's.
@@ -20,7 +24,7 @@ public:
     void Cache(const std::shared_ptr<Data::CommonGameData>& value) override;
 
 private:
-    std::shared_ptr<KelvUtils::Dao::IDao<Data::CommonGameData>> _dao;
+    KelvUtils::Dao::IDao<Data::CommonGameData>& _dao;
     std::shared_ptr<Data::CommonGameData> _cachedData;
 };
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility> // before the rx headers, which use std::exchange
 
-#include "engine/rx/Disposable.h"
+#include "engine/di/Inject.h"
+#include "engine/di/Lifecycle.h"
 #include "services/Storage/FrameRoutineRunner.h"
 #include "services/Storage/ISeparateThreadExecutor.h"
 
@@ -31,6 +31,8 @@ class DefaultSeparateThreadExecutor final : public ISeparateThreadExecutor<T> {
 public:
     using typename ISeparateThreadExecutor<T>::ErrorAction;
     using ISeparateThreadExecutor<T>::Execute;
+    using Inject = engine::di::Args<FrameRoutineRunner&>;
+    using Interfaces = engine::di::Interfaces<ISeparateThreadExecutor<T>>;
 
     explicit DefaultSeparateThreadExecutor(FrameRoutineRunner& runner) : _runner(runner) {}
 
@@ -72,9 +74,11 @@ private:
 // The untyped form remembers the worker of the last Execute; Dispose cancels that worker's
 // continuation (a running thread cannot be stopped safely, so its work still finishes).
 template <>
-class DefaultSeparateThreadExecutor<void> final : public ISeparateThreadExecutor<void>, public engine::rx::IDisposable {
+class DefaultSeparateThreadExecutor<void> final : public ISeparateThreadExecutor<void>, public engine::di::IDisposable {
 public:
     using ISeparateThreadExecutor<void>::Execute;
+    using Inject = engine::di::Args<FrameRoutineRunner&>;
+    using Interfaces = engine::di::Interfaces<ISeparateThreadExecutor<void>>;
 
     explicit DefaultSeparateThreadExecutor(FrameRoutineRunner& runner) : _runner(runner) {}
 

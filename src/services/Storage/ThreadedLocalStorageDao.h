@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/di/Inject.h"
 #include "engine/platform/storage/PersistentDataPath.h"
 #include "kelvutils/Dao/DataPool.h"
 #include "kelvutils/Dao/FileHandling.h"
@@ -56,16 +57,18 @@ public:
     using BytesExecutor = SeparateThreadExecutor::ISeparateThreadExecutor<KelvUtils::DataPoolPtr>;
     using FileExecutor = SeparateThreadExecutor::ISeparateThreadExecutor<>;
 
-    ThreadedLocalStorageDao(std::shared_ptr<StringExecutor> stringThreadExecutor, std::shared_ptr<BytesExecutor> bytesThreadExecutor,
-                            std::shared_ptr<FileExecutor> separateThreadExecutor, const engine::PersistentDataPath& dataPath,
-                            const std::string& filename)
+    using Inject = engine::di::Args<StringExecutor&, BytesExecutor&, FileExecutor&, const engine::PersistentDataPath&, std::string>;
+    using Interfaces = engine::di::Interfaces<KelvUtils::Dao::IDao<T>>;
+
+    // The executors are borrowed and must outlive the store's pending work (they are project
+    // singles).
+    ThreadedLocalStorageDao(StringExecutor& stringThreadExecutor, BytesExecutor& bytesThreadExecutor, FileExecutor& separateThreadExecutor,
+                            const engine::PersistentDataPath& dataPath, std::string filename)
         : _state(std::make_shared<State>()) {
         _state->Self = _state;
-        if (!stringThreadExecutor || !bytesThreadExecutor || !separateThreadExecutor)
-            throw std::invalid_argument("[ThreadedLocalStorageDao] An executor is null");
-        _state->StringThreadExecutor = std::move(stringThreadExecutor);
-        _state->BytesThreadExecutor = std::move(bytesThreadExecutor);
-        _state->SeparateThreadExecutor = std::move(separateThreadExecutor);
+        _state->StringThreadExecutor = &stringThreadExecutor;
+        _state->BytesThreadExecutor = &bytesThreadExecutor;
+        _state->SeparateThreadExecutor = &separateThreadExecutor;
         _state->FilePath = StringExtension::AddPath(dataPath.Text(), filename);
         _state->NewFilePath = _state->FilePath + std::string(NEW_FILE_PREFIX);
         _state->OldFilePath = _state->FilePath + std::string(OLD_FILE_PREFIX);
@@ -128,9 +131,9 @@ private:
     // Everything the continuations touch; they hold it weakly, so a store destroyed while work
     // is in flight just drops the results.
     struct State {
-        std::shared_ptr<StringExecutor> StringThreadExecutor;
-        std::shared_ptr<BytesExecutor> BytesThreadExecutor;
-        std::shared_ptr<FileExecutor> SeparateThreadExecutor;
+        StringExecutor* StringThreadExecutor;
+        BytesExecutor* BytesThreadExecutor;
+        FileExecutor* SeparateThreadExecutor;
         std::deque<KelvUtils::DataPoolPtr> FreeQueue;
         std::deque<Snapshot> SaveQueue;
         std::string FilePath, NewFilePath, OldFilePath;

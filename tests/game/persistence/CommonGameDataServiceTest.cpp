@@ -32,39 +32,39 @@ public:
 } // namespace
 
 TEST(CommonGameDataServiceTest, WithoutAStoredRecordGetDataAnswersOneDefaultRecord) {
-    auto dao = std::make_shared<CountingDao>();
+    CountingDao dao;
     CommonGameDataService service(dao);
     auto first = service.GetData();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->GameData.SameValues(CommonGameData{}.GameData));
     EXPECT_EQ(service.GetData(), first);
-    EXPECT_EQ(dao->Loads, 1);
-    EXPECT_EQ(dao->Saves, 0);
+    EXPECT_EQ(dao.Loads, 1);
+    EXPECT_EQ(dao.Saves, 0);
 }
 
 TEST(CommonGameDataServiceTest, GetDataAnswersTheStoredRecordOnce) {
-    auto dao = std::make_shared<CountingDao>();
-    dao->Stored = KnownRecord();
+    CountingDao dao;
+    dao.Stored = KnownRecord();
     CommonGameDataService service(dao);
-    EXPECT_EQ(service.GetData(), dao->Stored);
+    EXPECT_EQ(service.GetData(), dao.Stored);
     service.GetData();
-    EXPECT_EQ(dao->Loads, 1);
+    EXPECT_EQ(dao.Loads, 1);
 }
 
 TEST(CommonGameDataServiceTest, SaveCachesTheVeryObjectAndWritesIt) {
-    auto dao = std::make_shared<CountingDao>();
+    CountingDao dao;
     CommonGameDataService service(dao);
     auto record = KnownRecord();
     service.Save(record);
     EXPECT_EQ(service.GetData(), record);
-    EXPECT_EQ(dao->Stored, record);
-    EXPECT_EQ(dao->Loads, 0);
+    EXPECT_EQ(dao.Stored, record);
+    EXPECT_EQ(dao.Loads, 0);
     EXPECT_THROW(service.Save(nullptr), std::invalid_argument);
     EXPECT_EQ(service.GetData(), record);
 }
 
 TEST(CommonGameDataServiceTest, RemoveForgetsCacheAndStorage) {
-    auto dao = std::make_shared<CountingDao>();
+    CountingDao dao;
     CommonGameDataService service(dao);
     auto record = KnownRecord();
     service.Save(record);
@@ -75,13 +75,13 @@ TEST(CommonGameDataServiceTest, RemoveForgetsCacheAndStorage) {
 }
 
 TEST(CommonGameDataServiceTest, CacheReplacesWithoutWriting) {
-    auto dao = std::make_shared<CountingDao>();
+    CountingDao dao;
     CommonGameDataService service(dao);
     auto record = KnownRecord();
     service.Cache(record);
     EXPECT_EQ(service.GetData(), record);
-    EXPECT_EQ(dao->Saves, 0);
-    EXPECT_EQ(dao->Loads, 0);
+    EXPECT_EQ(dao.Saves, 0);
+    EXPECT_EQ(dao.Loads, 0);
 }
 
 TEST(DaoEmptyTest, KeepsTheLastSavedRecordUntilRemoved) {

@@ -89,7 +89,7 @@ TEST(DefaultSeparateThreadExecutorTest, AThreadedStoreOnRealThreadsEndsWithTheLa
     auto strings = std::make_shared<DefaultSeparateThreadExecutor<std::string>>(runner);
     auto bytes = std::make_shared<DefaultSeparateThreadExecutor<KelvUtils::DataPoolPtr>>(runner);
     auto files = std::make_shared<DefaultSeparateThreadExecutor<>>(runner);
-    Utils::ThreadLocalStorage::ThreadedLocalStorageDao<CommonGameData> dao(strings, bytes, files, engine::PersistentDataPath(dir.Text()),
+    Utils::ThreadLocalStorage::ThreadedLocalStorageDao<CommonGameData> dao(*strings, *bytes, *files, engine::PersistentDataPath(dir.Text()),
                                                                            "record");
     engine::LogCapture log;
     for (int coins = 1; coins <= 50; ++coins) {

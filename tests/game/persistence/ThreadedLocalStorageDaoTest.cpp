@@ -91,7 +91,7 @@ struct ThreadedLocalStorageDaoTest : testing::Test {
     std::shared_ptr<ManualExecutor<std::string>> Strings = std::make_shared<ManualExecutor<std::string>>();
     std::shared_ptr<ManualExecutor<KelvUtils::DataPoolPtr>> Bytes = std::make_shared<ManualExecutor<KelvUtils::DataPoolPtr>>();
     std::shared_ptr<ManualFileExecutor> Files = std::make_shared<ManualFileExecutor>();
-    ThreadedLocalStorageDao<CommonGameData> Dao{Strings, Bytes, Files, PersistentDataPath(Dir.Text()), "record"};
+    ThreadedLocalStorageDao<CommonGameData> Dao{*Strings, *Bytes, *Files, PersistentDataPath(Dir.Text()), "record"};
 
     // Serializes and encodes the oldest pending save, up to the writer.
     void Encode() {
@@ -245,7 +245,7 @@ TEST_F(ThreadedLocalStorageDaoTest, RemoveLeavesTheNewFile) {
 }
 
 TEST_F(ThreadedLocalStorageDaoTest, PathsAreJoinedWithASeparator) {
-    ThreadedLocalStorageDao<CommonGameData> dao(Strings, Bytes, Files, PersistentDataPath(Dir.File("files")), "record");
+    ThreadedLocalStorageDao<CommonGameData> dao(*Strings, *Bytes, *Files, PersistentDataPath(Dir.File("files")), "record");
     EXPECT_EQ(dao.FilePath(), Dir.File("files/record"));
 }
 

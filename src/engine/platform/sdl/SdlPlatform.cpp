@@ -190,6 +190,7 @@ double SdlPlatform::FrameDeltaSeconds() {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double delta = Seconds(now - _lastFrameCounter);
     _lastFrameCounter = now;
+    if (_desc.FixedFrameSeconds > 0.0) return _desc.FixedFrameSeconds;
     // A long stall (a dragged window, a debugger) must not throw the game a quarter-minute step.
     return std::clamp(delta, 0.0, 0.25);
 }

@@ -16,6 +16,9 @@ struct WindowDesc {
     bool Hidden = false;
     // Multisample anti-aliasing samples (0: none).
     int Samples = 4;
+    // When positive, every frame lasts this long for the game whatever the clock says (for
+    // pictures that repeat exactly).
+    double FixedFrameSeconds = 0.0;
 };
 
 } // namespace engine

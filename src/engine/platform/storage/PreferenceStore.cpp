@@ -99,7 +99,9 @@ std::optional<int32_t> IntFromJson(const Json& json) {
 
 std::optional<PreferenceStore::Value> EntryFromJson(const Json& json) {
     if (!json.is_object() || json.size() != 1) return std::nullopt;
-    const auto& [kind, value] = *json.items().begin();
+    const auto member = json.begin();
+    const std::string& kind = member.key();
+    const Json& value = member.value();
     if (kind == "int") {
         if (auto v = IntFromJson(value)) return PreferenceStore::Value(*v);
     } else if (kind == "float") {

@@ -1,7 +1,7 @@
 #pragma once
 #include <chrono>
 #include <memory>
-#include <utility> // before the rx headers, which use std::exchange
+#include <utility>
 
 #include "engine/rx/ReactiveProperty.h"
 
