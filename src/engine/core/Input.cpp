@@ -24,6 +24,15 @@ void Input::SetMouseButton(int button, bool down) {
     (down ? _pressed : _released)[button] = true;
 }
 
+void Input::SetTouch(const Touch& touch) {
+    for (auto& existing : _touches)
+        if (existing.Id == touch.Id) {
+            existing = touch;
+            return;
+        }
+    _touches.push_back(touch);
+}
+
 void Input::PressNavigation(ENavigation key) { _navigation[static_cast<int>(key)] = true; }
 
 } // namespace engine

@@ -27,6 +27,8 @@ public:
     void SetMousePosition(glm::vec2 position) { _mousePosition = position; }
     void SetMouseButton(int button, bool down);
     void AddTouch(const Touch& touch) { _touches.push_back(touch); }
+    // Replaces the touch with the same Id (a finger that moved or lifted), or adds it.
+    void SetTouch(const Touch& touch);
     void PressNavigation(ENavigation key);
     void SetViewportSize(glm::ivec2 size) { _viewportSize = size; }
 

@@ -1,0 +1,109 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <filesystem>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+class MixerClipData final : public AudioClipData {
+public:
+    explicit MixerClipData(Mix_Chunk* chunk) : Chunk(chunk) {}
+    ~MixerClipData() override { Mix_FreeChunk(Chunk); }
+    Mix_Chunk* Chunk;
+};
+
+int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+} // namespace
+
+MixerAudioBackend::MixerAudioBackend() : _channels(VoiceCount) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        throw std::runtime_error(fmt::format("Cannot start audio: {}", SDL_GetError()));
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        const std::string error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(fmt::format("Cannot open the audio device: {}", error));
+    }
+    Mix_AllocateChannels(VoiceCount);
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<AudioClip> MixerAudioBackend::LoadClip(const std::string& filePath, const std::string& resourcePath) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePath, ec))
+        throw std::runtime_error(fmt::format("Cannot load audio clip {}: no such file", filePath));
+    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    if (!chunk) throw std::runtime_error(fmt::format("Cannot load audio clip {}: {}", filePath, Mix_GetError()));
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * std::max(channels, 1);
+    const float length = frequency > 0 ? static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame * frequency) : 0.0f;
+    return std::make_unique<AudioClip>(resourcePath, length, std::make_unique<MixerClipData>(chunk));
+}
+
+int MixerAudioBackend::ChannelOf(VoiceId voice) const {
+    const auto channel = static_cast<int>(voice & 0xFF);
+    const auto generation = static_cast<uint32_t>(voice >> 8);
+    if (voice == 0 || channel >= VoiceCount || _channels[static_cast<size_t>(channel)].Generation != generation) return -1;
+    return channel;
+}
+
+VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    auto* data = dynamic_cast<MixerClipData*>(clip.Data());
+    if (!data) throw std::invalid_argument("audio clip was not loaded by this backend");
+    const int channel = Mix_PlayChannel(-1, data->Chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= VoiceCount) return 0;
+    Mix_Volume(channel, ToMixerVolume(volume));
+    auto& state = _channels[static_cast<size_t>(channel)];
+    ++state.Generation;
+    state.Paused = false;
+    ApplyPause(channel);
+    return static_cast<VoiceId>(state.Generation) << 8 | static_cast<VoiceId>(channel);
+}
+
+void MixerAudioBackend::Stop(VoiceId voice) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Mix_HaltChannel(channel);
+    ++_channels[static_cast<size_t>(channel)].Generation;
+}
+
+void MixerAudioBackend::ApplyPause(int channel) {
+    if (_suspended || _channels[static_cast<size_t>(channel)].Paused) Mix_Pause(channel);
+    else Mix_Resume(channel);
+}
+
+void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    _channels[static_cast<size_t>(channel)].Paused = paused;
+    ApplyPause(channel);
+}
+
+void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) Mix_Volume(channel, ToMixerVolume(volume));
+}
+
+bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void MixerAudioBackend::SetDeviceSuspended(bool suspended) {
+    _suspended = suspended;
+    for (int channel = 0; channel < VoiceCount; ++channel) ApplyPause(channel);
+}
+
+} // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* HeadlessHint = "Run with --headless to play without a window.";
+
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(fmt::format("Cannot open the game window: {} ({}). {}", what, SDL_GetError(), HeadlessHint));
+}
+
+double Seconds(uint64_t ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+} // namespace
+
+SdlPlatform::SdlPlatform(const WindowDesc& desc) : _desc(desc) {
+    // A touch is reported as a touch only: no synthetic mouse presses, and no touches from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        Fail("the video system does not start");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, desc.Samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, std::max(desc.Samples, 0));
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= desc.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (desc.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int width = std::max(desc.Width, 64), height = std::max(desc.Height, 64);
+    _window = SDL_CreateWindow(desc.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!_window && desc.Samples > 0) {
+        // Some drivers offer no multisampled visual: try again without.
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        _window = SDL_CreateWindow(desc.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    }
+    if (!_window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        Fail("the window cannot be created");
+    }
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        Fail("no OpenGL 3.3 core context");
+    }
+    if (desc.VSync && SDL_GL_SetSwapInterval(1) != 0) Log::Info("vsync is not available; the frame cap paces frames");
+    if (!desc.VSync) SDL_GL_SetSwapInterval(0);
+    _lastFrameCounter = _lastPresentCounter = SDL_GetPerformanceCounter();
+}
+
+SdlPlatform::~SdlPlatform() {
+    for (auto& [id, pad] : _gamepads) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+    if (_gamepadsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+bool SdlPlatform::PollEvents(Input& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, input);
+    input.SetViewportSize(DrawableSize());
+    return !_quit;
+}
+
+glm::vec2 SdlPlatform::ToPixels(float windowX, float windowY) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    const glm::ivec2 drawable = DrawableSize();
+    const glm::vec2 scale(static_cast<float>(drawable.x) / static_cast<float>(std::max(ww, 1)),
+                          static_cast<float>(drawable.y) / static_cast<float>(std::max(wh, 1)));
+    return {windowX * scale.x, static_cast<float>(drawable.y) - windowY * scale.y};
+}
+
+static void Navigate(Input& input, SDL_GameControllerButton button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: input.PressNavigation(ENavigation::Up); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: input.PressNavigation(ENavigation::Down); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: input.PressNavigation(ENavigation::Left); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: input.PressNavigation(ENavigation::Right); break;
+    case SDL_CONTROLLER_BUTTON_A:
+    case SDL_CONTROLLER_BUTTON_START: input.PressNavigation(ENavigation::Submit); break;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: input.PressNavigation(ENavigation::Cancel); break;
+    default: break;
+    }
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+    case SDL_QUIT: _quit = true; break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: SetSuspended(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED: SetSuspended(false); break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            input.SetMousePosition(ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.which == SDL_TOUCH_MOUSEID) break;
+        const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1
+                         : event.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
+        input.SetMousePosition(ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        input.SetMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const glm::ivec2 size = DrawableSize();
+        Touch touch;
+        touch.Id = static_cast<long long>(event.tfinger.fingerId);
+        touch.Position = {event.tfinger.x * static_cast<float>(size.x), (1.0f - event.tfinger.y) * static_cast<float>(size.y)};
+        touch.DeltaPosition = {event.tfinger.dx * static_cast<float>(size.x), -event.tfinger.dy * static_cast<float>(size.y)};
+        touch.Phase = event.type == SDL_FINGERDOWN ? Touch::EPhase::Began
+                    : event.type == SDL_FINGERUP   ? Touch::EPhase::Ended
+                                                   : Touch::EPhase::Moved;
+        input.SetTouch(touch);
+        break;
+    }
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            if (!event.key.repeat) ToggleFullscreen();
+            break;
+        }
+        switch (key) {
+        case SDLK_UP: input.PressNavigation(ENavigation::Up); break;
+        case SDLK_DOWN: input.PressNavigation(ENavigation::Down); break;
+        case SDLK_LEFT: input.PressNavigation(ENavigation::Left); break;
+        case SDLK_RIGHT: input.PressNavigation(ENavigation::Right); break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: input.PressNavigation(ENavigation::Submit); break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: input.PressNavigation(ENavigation::Cancel); break;
+        default: break;
+        }
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which))
+            _gamepads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+        const auto it = _gamepads.find(event.cdevice.which);
+        if (it != _gamepads.end()) {
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+            _gamepads.erase(it);
+        }
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN: Navigate(input, static_cast<SDL_GameControllerButton>(event.cbutton.button)); break;
+    default: break;
+    }
+}
+
+void SdlPlatform::SetSuspended(bool suspended) {
+    if (_suspended == suspended) return;
+    _suspended = suspended;
+    if (_suspendListener) _suspendListener(suspended);
+}
+
+double SdlPlatform::FrameDeltaSeconds() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double delta = Seconds(now - _lastFrameCounter);
+    _lastFrameCounter = now;
+    if (_desc.FixedFrameSeconds > 0.0) return _desc.FixedFrameSeconds;
+    // A long stall (a dragged window, a debugger) must not throw the game a quarter-minute step.
+    return std::clamp(delta, 0.0, 0.25);
+}
+
+glm::ivec2 SdlPlatform::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_window, &w, &h);
+    return {std::max(w, 1), std::max(h, 1)};
+}
+
+void SdlPlatform::Present() {
+    SDL_GL_SwapWindow(_window);
+    // Gamepads are looked for once the first frame is on screen: scanning the devices would
+    // otherwise hold up the window. Pads already plugged in arrive as added devices.
+    if (!_gamepadsStarted) {
+        _gamepadsStarted = true;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Error(fmt::format("No gamepad support: {}", SDL_GetError()));
+    }
+    if (_desc.FrameCap > 0) {
+        const double target = 1.0 / _desc.FrameCap;
+        const double elapsed = Seconds(SDL_GetPerformanceCounter() - _lastPresentCounter);
+        if (elapsed < target) SDL_Delay(static_cast<Uint32>((target - elapsed) * 1000.0));
+    }
+    _lastPresentCounter = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::WaitWhileSuspended() {
+    if (_suspended) SDL_WaitEventTimeout(nullptr, 100);
+    // Time spent away is not game time.
+    _lastFrameCounter = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlPlatform::IsFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// How a surface looks under the one directional light: base colour (alpha used only when
+// transparent), an emission added unlit, an optional texture multiplied with the colour.
+// Transparent surfaces are blended and drawn after the opaque ones, farthest first.
+struct Material {
+    std::string Name;
+    Color BaseColor = Colors::White;
+    glm::vec3 Emission{0.0f};
+    bool Transparent = false;
+    // Shininess of the highlight, 0 for none.
+    float Specular = 0.25f;
+    std::shared_ptr<const Texture> MainTexture;
+};
+
+} // namespace engine

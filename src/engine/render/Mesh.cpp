@@ -1,0 +1,84 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/ResourceId.h"
+
+#include <atomic>
+#include <glm/common.hpp>
+#include <limits>
+#include <stdexcept>
+
+namespace engine {
+uint64_t NextRenderResourceId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+Mesh::Mesh() : _id(NextRenderResourceId()) {}
+
+// A copy is a different resource: it gets its own id, so a backend never confuses the two.
+Mesh::Mesh(const Mesh& other)
+    : Positions(other.Positions), Normals(other.Normals), Uvs(other.Uvs), Indices(other.Indices),
+      SubMeshes(other.SubMeshes), _id(NextRenderResourceId()) {}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    Positions = other.Positions;
+    Normals = other.Normals;
+    Uvs = other.Uvs;
+    Indices = other.Indices;
+    SubMeshes = other.SubMeshes;
+    ++_version;
+    return *this;
+}
+
+SubMesh Mesh::GetSubMesh(int index) const {
+    if (SubMeshes.empty()) {
+        if (index != 0) throw std::out_of_range("sub-mesh index out of range");
+        return {0, static_cast<uint32_t>(Indices.size())};
+    }
+    if (index < 0 || index >= static_cast<int>(SubMeshes.size()))
+        throw std::out_of_range("sub-mesh index out of range");
+    return SubMeshes[static_cast<size_t>(index)];
+}
+
+void Mesh::Validate() const {
+    if (Normals.size() != Positions.size()) throw std::invalid_argument("mesh normals do not match positions");
+    if (Uvs.size() != Positions.size()) throw std::invalid_argument("mesh uvs do not match positions");
+    if (Indices.size() % 3 != 0) throw std::invalid_argument("mesh index count is not a multiple of 3");
+    for (uint32_t index : Indices)
+        if (index >= Positions.size()) throw std::invalid_argument("mesh index out of range");
+    for (const auto& sub : SubMeshes)
+        if (static_cast<uint64_t>(sub.IndexStart) + sub.IndexCount > Indices.size())
+            throw std::invalid_argument("sub-mesh outside the index list");
+}
+
+void Mesh::Append(const Mesh& other, glm::vec3 offset) {
+    if (SubMeshes.empty() && !Indices.empty())
+        SubMeshes.push_back({0, static_cast<uint32_t>(Indices.size())});
+    const auto base = static_cast<uint32_t>(Positions.size());
+    const auto indexBase = static_cast<uint32_t>(Indices.size());
+    for (const auto& p : other.Positions) Positions.push_back(p + offset);
+    Normals.insert(Normals.end(), other.Normals.begin(), other.Normals.end());
+    Uvs.insert(Uvs.end(), other.Uvs.begin(), other.Uvs.end());
+    for (uint32_t index : other.Indices) Indices.push_back(index + base);
+    for (int i = 0; i < other.SubMeshCount(); ++i) {
+        SubMesh sub = other.GetSubMesh(i);
+        SubMeshes.push_back({sub.IndexStart + indexBase, sub.IndexCount});
+    }
+    ++_version;
+}
+
+glm::vec3 Mesh::BoundsMin() const {
+    if (Positions.empty()) return glm::vec3(0.0f);
+    glm::vec3 result(std::numeric_limits<float>::max());
+    for (const auto& p : Positions) result = glm::min(result, p);
+    return result;
+}
+
+glm::vec3 Mesh::BoundsMax() const {
+    if (Positions.empty()) return glm::vec3(0.0f);
+    glm::vec3 result(std::numeric_limits<float>::lowest());
+    for (const auto& p : Positions) result = glm::max(result, p);
+    return result;
+}
+
+} // namespace engine

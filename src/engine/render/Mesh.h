@@ -1,0 +1,53 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// A range of the index list drawn with one material slot.
+struct SubMesh {
+    uint32_t IndexStart = 0;
+    uint32_t IndexCount = 0;
+};
+
+// Triangle mesh in local space: positions, normals and uv per vertex, triangles as index triples
+// whose cross product (b - a) x (c - a) points out of the surface. With no sub-mesh given, the
+// whole index list is one sub-mesh. A mesh is shared by the renderers that draw it; a backend
+// uploads it on first use and again after each MarkChanged().
+class Mesh {
+public:
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+
+    std::vector<glm::vec3> Positions;
+    std::vector<glm::vec3> Normals;
+    std::vector<glm::vec2> Uvs;
+    std::vector<uint32_t> Indices;
+    std::vector<SubMesh> SubMeshes;
+
+    int SubMeshCount() const { return SubMeshes.empty() ? 1 : static_cast<int>(SubMeshes.size()); }
+    // Sub-mesh i; throws std::out_of_range for a missing one.
+    SubMesh GetSubMesh(int index) const;
+
+    // Checks that normals and uvs match the positions, indices are in range and sub-meshes
+    // lie in the index list; throws std::invalid_argument otherwise.
+    void Validate() const;
+    void MarkChanged() { ++_version; }
+
+    // Appends another mesh as new sub-meshes (its vertices moved by `offset`).
+    void Append(const Mesh& other, glm::vec3 offset = glm::vec3(0.0f));
+
+    uint64_t Id() const { return _id; }
+    uint32_t Version() const { return _version; }
+    glm::vec3 BoundsMin() const;
+    glm::vec3 BoundsMax() const;
+
+private:
+    uint64_t _id;
+    uint32_t _version = 1;
+};
+
+} // namespace engine

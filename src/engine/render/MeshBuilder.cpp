@@ -1,0 +1,190 @@
+#include "engine/render/MeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <stdexcept>
+
+namespace engine::MeshBuilder {
+namespace {
+
+void RequirePositive(float value) {
+    if (!(value > 0.0f) || !std::isfinite(value)) throw std::invalid_argument("mesh size must be positive");
+}
+
+void AddVertex(Mesh& mesh, glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
+    mesh.Positions.push_back(p);
+    mesh.Normals.push_back(n);
+    mesh.Uvs.push_back(uv);
+}
+
+// Grid of (cols + 1) x (rows + 1) vertices already added from `base`, row-major; emits the quads.
+void AddGridIndices(Mesh& mesh, uint32_t base, int cols, int rows) {
+    const auto stride = static_cast<uint32_t>(cols + 1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const uint32_t a = base + static_cast<uint32_t>(r) * stride + static_cast<uint32_t>(c);
+            const uint32_t b = a + 1, d = a + stride, e = d + 1;
+            mesh.Indices.insert(mesh.Indices.end(), {a, b, e, a, e, d});
+        }
+}
+
+// Turns every triangle so that its face normal agrees with its vertex normals; builders then
+// need not get each grid's orientation right by hand. Degenerate triangles are dropped.
+void OrientTriangles(Mesh& mesh) {
+    std::vector<uint32_t> kept;
+    kept.reserve(mesh.Indices.size());
+    for (size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        uint32_t a = mesh.Indices[i], b = mesh.Indices[i + 1], c = mesh.Indices[i + 2];
+        const glm::vec3 face = glm::cross(mesh.Positions[b] - mesh.Positions[a], mesh.Positions[c] - mesh.Positions[a]);
+        if (glm::dot(face, face) < 1e-14f) continue;
+        const glm::vec3 normal = mesh.Normals[a] + mesh.Normals[b] + mesh.Normals[c];
+        if (glm::dot(face, normal) < 0.0f) std::swap(b, c);
+        kept.insert(kept.end(), {a, b, c});
+    }
+    mesh.Indices = std::move(kept);
+}
+
+struct Face {
+    glm::vec3 Normal, U, V;
+};
+
+constexpr Face BoxFaces[6] = {
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+    {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
+};
+
+// Coordinates across one face of a rounded box: the rounded strip at each end, flat between.
+std::vector<float> RoundedAxis(float half, float radius, int segments) {
+    const float inner = half - radius;
+    std::vector<float> values;
+    for (int i = 0; i <= segments; ++i)
+        values.push_back(-inner - radius * std::cos(glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(segments)));
+    for (int i = 0; i <= segments; ++i) {
+        const float v = inner + radius * std::sin(glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(segments));
+        if (i == 0 && inner <= 1e-6f) continue; // no flat middle: do not repeat the centre
+        values.push_back(v);
+    }
+    return values;
+}
+
+} // namespace
+
+Mesh Box(glm::vec3 size) {
+    RequirePositive(size.x);
+    RequirePositive(size.y);
+    RequirePositive(size.z);
+    Mesh mesh;
+    const glm::vec3 half = size * 0.5f;
+    for (const auto& face : BoxFaces) {
+        const auto base = static_cast<uint32_t>(mesh.Positions.size());
+        const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& corner : corners) {
+            const glm::vec3 p = (face.Normal + face.U * corner.x + face.V * corner.y) * half;
+            AddVertex(mesh, p, face.Normal, corner * 0.5f + 0.5f);
+        }
+        mesh.Indices.insert(mesh.Indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    OrientTriangles(mesh);
+    return mesh;
+}
+
+Mesh RoundedBox(glm::vec3 size, float radius, int segments) {
+    RequirePositive(size.x);
+    RequirePositive(size.y);
+    RequirePositive(size.z);
+    if (segments < 1) throw std::invalid_argument("mesh segments must be at least 1");
+    const glm::vec3 half = size * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
+    if (radius <= 0.0f) return Box(size);
+    const glm::vec3 inner = half - radius;
+    Mesh mesh;
+    for (const auto& face : BoxFaces) {
+        const glm::vec3 absU = glm::abs(face.U), absV = glm::abs(face.V);
+        const auto us = RoundedAxis(glm::dot(absU, half), radius, segments);
+        const auto vs = RoundedAxis(glm::dot(absV, half), radius, segments);
+        const float faceHalf = glm::dot(glm::abs(face.Normal), half);
+        const auto base = static_cast<uint32_t>(mesh.Positions.size());
+        for (size_t j = 0; j < vs.size(); ++j)
+            for (size_t i = 0; i < us.size(); ++i) {
+                const glm::vec3 q = face.Normal * faceHalf + face.U * us[i] + face.V * vs[j];
+                const glm::vec3 clamped = glm::clamp(q, -inner, inner);
+                const glm::vec3 d = q - clamped;
+                const glm::vec3 n = glm::length(d) > 1e-6f ? glm::normalize(d) : face.Normal;
+                const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(us.size() - 1),
+                                   static_cast<float>(j) / static_cast<float>(vs.size() - 1));
+                AddVertex(mesh, clamped + n * radius, n, uv);
+            }
+        AddGridIndices(mesh, base, static_cast<int>(us.size()) - 1, static_cast<int>(vs.size()) - 1);
+    }
+    OrientTriangles(mesh);
+    return mesh;
+}
+
+Mesh Sphere(float radius, int segments, int rings) {
+    RequirePositive(radius);
+    if (segments < 3 || rings < 2) throw std::invalid_argument("mesh segments must be at least 3 and rings at least 2");
+    Mesh mesh;
+    for (int r = 0; r <= rings; ++r) {
+        const float phi = glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
+        for (int s = 0; s <= segments; ++s) {
+            const float theta = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
+            const glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            AddVertex(mesh, n * radius, n,
+                      {static_cast<float>(s) / static_cast<float>(segments), 1.0f - static_cast<float>(r) / static_cast<float>(rings)});
+        }
+    }
+    AddGridIndices(mesh, 0, segments, rings);
+    OrientTriangles(mesh);
+    return mesh;
+}
+
+Mesh Cylinder(float radius, float height, int segments) {
+    RequirePositive(radius);
+    RequirePositive(height);
+    if (segments < 3) throw std::invalid_argument("mesh segments must be at least 3");
+    Mesh mesh;
+    const float half = height * 0.5f;
+    for (int row = 0; row <= 1; ++row)
+        for (int s = 0; s <= segments; ++s) {
+            const float theta = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
+            const glm::vec3 n(std::cos(theta), 0.0f, std::sin(theta));
+            AddVertex(mesh, n * radius + glm::vec3(0.0f, row ? half : -half, 0.0f), n,
+                      {static_cast<float>(s) / static_cast<float>(segments), static_cast<float>(row)});
+        }
+    AddGridIndices(mesh, 0, segments, 1);
+    for (int cap = 0; cap <= 1; ++cap) {
+        const glm::vec3 n(0.0f, cap ? 1.0f : -1.0f, 0.0f);
+        const auto centre = static_cast<uint32_t>(mesh.Positions.size());
+        AddVertex(mesh, n * half, n, {0.5f, 0.5f});
+        for (int s = 0; s <= segments; ++s) {
+            const float theta = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
+            const glm::vec2 c(std::cos(theta), std::sin(theta));
+            AddVertex(mesh, glm::vec3(c.x * radius, n.y * half, c.y * radius), n, c * 0.5f + 0.5f);
+        }
+        for (int s = 0; s < segments; ++s)
+            mesh.Indices.insert(mesh.Indices.end(), {centre, centre + 1 + static_cast<uint32_t>(s), centre + 2 + static_cast<uint32_t>(s)});
+    }
+    OrientTriangles(mesh);
+    return mesh;
+}
+
+Mesh Quad(glm::vec2 size) {
+    RequirePositive(size.x);
+    RequirePositive(size.y);
+    Mesh mesh;
+    const glm::vec3 n(0.0f, 0.0f, -1.0f);
+    const glm::vec2 h = size * 0.5f;
+    AddVertex(mesh, {-h.x, -h.y, 0.0f}, n, {0.0f, 0.0f});
+    AddVertex(mesh, {h.x, -h.y, 0.0f}, n, {1.0f, 0.0f});
+    AddVertex(mesh, {h.x, h.y, 0.0f}, n, {1.0f, 1.0f});
+    AddVertex(mesh, {-h.x, h.y, 0.0f}, n, {0.0f, 1.0f});
+    mesh.Indices = {0, 1, 2, 0, 2, 3};
+    OrientTriangles(mesh);
+    return mesh;
+}
+
+} // namespace engine::MeshBuilder

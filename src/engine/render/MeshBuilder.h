@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+// Procedural meshes, centred on the origin, outward normals, uv in 0..1. Sizes are full extents.
+// Invalid sizes or segment counts throw std::invalid_argument.
+namespace MeshBuilder {
+
+Mesh Box(glm::vec3 size);
+// A box whose edges and corners are rounded with `radius` (clamped to half the smallest side),
+// `segments` steps per quarter circle.
+Mesh RoundedBox(glm::vec3 size, float radius, int segments = 4);
+Mesh Sphere(float radius, int segments = 24, int rings = 16);
+// Upright along Y, with caps.
+Mesh Cylinder(float radius, float height, int segments = 24);
+// In the XY plane, facing -Z (towards a camera that looks along +Z).
+Mesh Quad(glm::vec2 size);
+
+} // namespace MeshBuilder
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/render/MeshBuilder.h"
+
+#include <functional>
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+struct BuilderCase {
+    const char* Name;
+    std::function<Mesh()> Build;
+    glm::vec3 Extent;
+};
+
+// Every builder makes a convex shape centred on the origin: each triangle must face away from
+// the centre, so culling and the outline (which both trust the winding) work on all of them.
+TEST(MeshBuilderTest, EveryShapeIsValidFacesOutwardAndHasItsSize) {
+    const BuilderCase cases[] = {
+        {"box", [] { return MeshBuilder::Box({2.0f, 1.0f, 3.0f}); }, {2.0f, 1.0f, 3.0f}},
+        {"rounded box", [] { return MeshBuilder::RoundedBox({2.0f, 0.5f, 3.0f}, 0.1f, 3); }, {2.0f, 0.5f, 3.0f}},
+        {"rounded box, radius clamped", [] { return MeshBuilder::RoundedBox({1.0f, 1.0f, 1.0f}, 5.0f, 2); }, {1.0f, 1.0f, 1.0f}},
+        {"sphere", [] { return MeshBuilder::Sphere(0.5f, 12, 8); }, {1.0f, 1.0f, 1.0f}},
+        {"cylinder", [] { return MeshBuilder::Cylinder(0.5f, 2.0f, 12); }, {1.0f, 2.0f, 1.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const Mesh mesh = c.Build();
+        EXPECT_NO_THROW(mesh.Validate());
+        ASSERT_GT(mesh.Indices.size(), 0u);
+        for (const auto& n : mesh.Normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+        for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            const glm::vec3 a = mesh.Positions[mesh.Indices[i]], b = mesh.Positions[mesh.Indices[i + 1]],
+                            c2 = mesh.Positions[mesh.Indices[i + 2]];
+            const glm::vec3 face = glm::cross(b - a, c2 - a);
+            ASSERT_GT(glm::dot(face, (a + b + c2) / 3.0f), 0.0f) << "triangle " << i / 3 << " faces inward";
+        }
+        const glm::vec3 size = mesh.BoundsMax() - mesh.BoundsMin();
+        EXPECT_NEAR(size.x, c.Extent.x, 1e-3f);
+        EXPECT_NEAR(size.y, c.Extent.y, 1e-3f);
+        EXPECT_NEAR(size.z, c.Extent.z, 1e-3f);
+    }
+}
+
+TEST(MeshBuilderTest, QuadFacesACameraLookingAlongPlusZ) {
+    const Mesh quad = MeshBuilder::Quad({2.0f, 1.0f});
+    const glm::vec3 face = glm::cross(quad.Positions[quad.Indices[1]] - quad.Positions[quad.Indices[0]],
+                                      quad.Positions[quad.Indices[2]] - quad.Positions[quad.Indices[0]]);
+    EXPECT_LT(face.z, 0.0f);
+}
+
+TEST(MeshBuilderTest, BadSizesAndSegmentCountsAreRefused) {
+    EXPECT_THROW(MeshBuilder::Box({0.0f, 1.0f, 1.0f}), std::invalid_argument);
+    EXPECT_THROW(MeshBuilder::Sphere(-1.0f), std::invalid_argument);
+    EXPECT_THROW(MeshBuilder::Sphere(1.0f, 2, 8), std::invalid_argument);
+    EXPECT_THROW(MeshBuilder::Cylinder(1.0f, std::nanf("")), std::invalid_argument);
+    EXPECT_THROW(MeshBuilder::RoundedBox({1.0f, 1.0f, 1.0f}, 0.1f, 0), std::invalid_argument);
+}
+
+TEST(MeshTest, AppendKeepsEachPartAsItsOwnSubMesh) {
+    Mesh mesh = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    const Mesh quad = MeshBuilder::Quad({1.0f, 1.0f});
+    const uint32_t versionBefore = mesh.Version();
+    mesh.Append(quad, {0.0f, 2.0f, 0.0f});
+    EXPECT_NO_THROW(mesh.Validate());
+    ASSERT_EQ(mesh.SubMeshCount(), 2);
+    EXPECT_EQ(mesh.GetSubMesh(0).IndexCount, 36u);
+    EXPECT_EQ(mesh.GetSubMesh(1).IndexStart, 36u);
+    EXPECT_EQ(mesh.GetSubMesh(1).IndexCount, 6u);
+    EXPECT_EQ(mesh.Positions.back().y, 2.5f);
+    EXPECT_NE(mesh.Version(), versionBefore);
+    EXPECT_THROW(mesh.GetSubMesh(2), std::out_of_range);
+}
+
+TEST(MeshTest, ValidateCatchesBrokenData) {
+    Mesh mesh = MeshBuilder::Quad({1.0f, 1.0f});
+    mesh.Indices.push_back(9);
+    mesh.Indices.push_back(0);
+    mesh.Indices.push_back(1);
+    EXPECT_THROW(mesh.Validate(), std::invalid_argument);
+    mesh = MeshBuilder::Quad({1.0f, 1.0f});
+    mesh.SubMeshes = {{3, 6}};
+    EXPECT_THROW(mesh.Validate(), std::invalid_argument);
+    mesh = MeshBuilder::Quad({1.0f, 1.0f});
+    mesh.Uvs.pop_back();
+    EXPECT_THROW(mesh.Validate(), std::invalid_argument);
+}
+
+TEST(MeshTest, ACopyIsADifferentResource) {
+    const Mesh a = MeshBuilder::Quad({1.0f, 1.0f});
+    const Mesh b = a;
+    EXPECT_NE(a.Id(), b.Id());
+    EXPECT_EQ(a.Positions, b.Positions);
+}
+
+} // namespace
+} // namespace engine
