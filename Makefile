@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 CMAKE ?= cmake
 
-.PHONY: setup configure build play test test-fast test-asan bench clean
+.PHONY: setup configure build play test test-fast test-asan bench fuzz clean
 
 setup:
 	@bash scripts/setup
@@ -37,5 +37,20 @@ bench: setup
 	@$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target pippath_bench
 	./$(BENCH_BUILD)/bench/pippath_bench $(ARGS)
 
+# Opt-in: libFuzzer over the record loader and the preference-store loader (needs clang and
+# libclang-rt-14-dev). FUZZ_SECONDS sets the run time.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 180
+fuzz:
+	@command -v clang++ >/dev/null || { echo "fuzz: clang++ is needed (apt-get install clang libclang-rt-14-dev)"; exit 1; }
+	mkdir -p $(FUZZ_BUILD)/corpus
+	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
+	  tests/fuzz/PersistenceFuzz.cpp src/engine/core/Log.cpp \
+	  src/engine/platform/storage/AtomicFile.cpp src/engine/platform/storage/PreferenceStore.cpp \
+	  src/kelvutils/Json/VectorJsonConverters.cpp src/services/CommonPlayerData/CommonGameDataJson.cpp \
+	  -lfmt -o $(FUZZ_BUILD)/persistence_fuzz
+	cp tests/fuzz/corpus/* $(FUZZ_BUILD)/corpus/
+	cd $(FUZZ_BUILD) && ./persistence_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 corpus
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
