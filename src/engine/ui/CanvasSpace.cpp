@@ -78,6 +78,16 @@ Quad Placement::PlaneQuad() const {
     return {{ToPlane.Apply(lo), ToPlane.Apply({lo.x, hi.y}), ToPlane.Apply(hi), ToPlane.Apply({hi.x, lo.y})}};
 }
 
+bool Placement::ContainsPlanePoint(glm::vec2 plane) const {
+    const float det = Cross(ToPlane.X, ToPlane.Y);
+    if (std::abs(det) < 1e-12f) return false;
+    const glm::vec2 v = plane - ToPlane.Offset;
+    const glm::vec2 local(Cross(v, ToPlane.Y) / det, Cross(ToPlane.X, v) / det);
+    const glm::vec2 lo = -Pivot * Size, hi = lo + Size;
+    constexpr float eps = 1e-4f;
+    return local.x >= lo.x - eps && local.y >= lo.y - eps && local.x <= hi.x + eps && local.y <= hi.y + eps;
+}
+
 Placement Placement::Child(const Transform& child) const {
     Placement c;
     c.ToPlane = ToPlane.Then(Affine2::Of(child));

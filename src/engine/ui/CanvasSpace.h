@@ -43,6 +43,9 @@ struct Placement {
     glm::vec2 Pivot{0.0f};
     Rect LocalRect() const { return {-Pivot * Size, (1.0f - Pivot) * Size}; }
     Quad PlaneQuad() const;
+    // Whether a plane point falls inside the rectangle (edges included); never for a rectangle
+    // squashed to a line.
+    bool ContainsPlanePoint(glm::vec2 plane) const;
     // The placement of a child whose transform is `child`.
     Placement Child(const Transform& child) const;
 };

@@ -23,7 +23,7 @@ public:
     void Visit(const Item& item) override {
         const Graphic* graphic = item.Node.NodeGraphic;
         if (!graphic || !graphic->RaycastTarget || !graphic->Enabled() || !item.Groups.BlocksRaycasts) return;
-        if (_outsideClips > 0 || !item.Where.PlaneQuad().Contains(_plane)) return;
+        if (_outsideClips > 0 || !item.Where.ContainsPlanePoint(_plane)) return;
         RaycastResult& hit = _results.emplace_back(_base);
         hit.Object = Ref<GameObject>(&item.Object);
         hit.SortingOrder = item.SortCanvas.SortingOrder();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ui/RectTransformCompat.h"
@@ -17,9 +18,19 @@ struct Sizes {
     float Flexible = 0.0f;
 };
 
-Sizes AxisSizes(const RectTransform& child, const LayoutElement* element, int axis, bool control, bool expand) {
+RectTransform* AsRect(Transform& t) {
+    if (typeid(t) == typeid(RectTransform)) return static_cast<RectTransform*>(&t);
+    return dynamic_cast<RectTransform*>(&t);
+}
+
+// The child's size within a parent of `parentSize` (what RectTransform::GetRect computes, without
+// walking up the hierarchy again for every child).
+glm::vec2 SizeIn(const RectTransform& child, glm::vec2 parentSize) {
+    return parentSize * (child.AnchorMax() - child.AnchorMin()) + child.SizeDelta();
+}
+
+Sizes AxisSizes(float current, const LayoutElement* element, int axis, bool control, bool expand) {
     Sizes s;
-    const float current = child.GetRect().Size[axis];
     if (control) {
         const float min = element ? (axis == 0 ? element->MinWidth : element->MinHeight) : -1.0f;
         const float preferred = element ? (axis == 0 ? element->PreferredWidth : element->PreferredHeight) : -1.0f;
@@ -51,24 +62,27 @@ void HorizontalLayoutGroup::Apply() {
     if (!self) return;
     struct Child {
         RectTransform* Rect;
+        glm::vec2 Size;
         Sizes Width, Height;
     };
+    const glm::vec2 size = self->GetRect().Size;
     std::vector<Child> children;
     const GameObject& object = GetGameObject();
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject& go = object.GetChild(i);
-        auto* rect = dynamic_cast<RectTransform*>(&go.GetTransform());
-        if (!go.ActiveSelf() || !rect) continue;
+        if (!go.ActiveSelf()) continue;
+        RectTransform* rect = AsRect(go.GetTransform());
+        if (!rect) continue;
         const UiNode* node = UiRegistry::Find(go);
         const LayoutElement* element = node && node->Element && node->Element->Enabled() ? node->Element : nullptr;
         if (element && element->IgnoreLayout) continue;
-        children.push_back({rect, AxisSizes(*rect, element, 0, ChildControlWidth, ChildForceExpandWidth),
-                            AxisSizes(*rect, element, 1, ChildControlHeight, ChildForceExpandHeight)});
+        const glm::vec2 current = SizeIn(*rect, size);
+        children.push_back({rect, current, AxisSizes(current.x, element, 0, ChildControlWidth, ChildForceExpandWidth),
+                            AxisSizes(current.y, element, 1, ChildControlHeight, ChildForceExpandHeight)});
     }
     if (children.empty()) return;
     if (ReverseArrangement) std::reverse(children.begin(), children.end());
 
-    const glm::vec2 size = self->GetRect().Size;
     const float innerWidth = size.x - Padding.Left - Padding.Right;
     const float innerHeight = size.y - Padding.Top - Padding.Bottom;
     const float gaps = Spacing * static_cast<float>(children.size() - 1);
@@ -101,7 +115,7 @@ void HorizontalLayoutGroup::Apply() {
         const Sizes& h = children[i].Height;
         const float slot = slots[i];
         const float width = ChildControlWidth ? slot : children[i].Width.Preferred;
-        float height = rect.GetRect().Size.y;
+        float height = children[i].Size.y;
         if (ChildControlHeight)
             height = h.Flexible > 0.0f ? std::max(h.Min, innerHeight) : std::clamp(h.Preferred, h.Min, std::max(h.Min, innerHeight));
         const float left = x + (slot - width) * alignX;
@@ -112,7 +126,10 @@ void HorizontalLayoutGroup::Apply() {
         if (!Near(rect.SizeDelta(), {width, height})) rect.SetSizeDelta({width, height});
         const glm::vec2 pivot = rect.Pivot();
         const glm::vec2 anchored(left + pivot.x * width, -top - (1.0f - pivot.y) * height);
-        if (!Near(rect.AnchoredPosition(), anchored)) rect.SetAnchoredPosition(anchored);
+        // The anchors sit at the top-left corner: the anchored position is the local position
+        // less that corner (the RectTransform query would walk up the hierarchy again).
+        const glm::vec2 corner(-self->Pivot().x * size.x, (1.0f - self->Pivot().y) * size.y);
+        if (!Near(glm::vec2(rect.LocalPosition()) - corner, anchored)) rect.SetAnchoredPosition(anchored);
         x += slot + Spacing;
     }
 }
