@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

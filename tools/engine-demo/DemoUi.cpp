@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <vector>
 
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"

@@ -103,7 +103,7 @@ Placement RootPlacement(const Canvas& root) {
     const RectTransform* rect = AsRect(root.GetTransform());
     if (root.RenderMode == ERenderMode::WorldSpace) {
         if (rect) {
-            p.Size = rect->GetRect().Size;
+            p.Size = rect->GetRect().Size();
             p.Pivot = rect->Pivot();
         }
         return p;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Batch.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/render/Color.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/UiRegistry.h"

@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -65,7 +65,7 @@ void HorizontalLayoutGroup::Apply() {
         glm::vec2 Size;
         Sizes Width, Height;
     };
-    const glm::vec2 size = self->GetRect().Size;
+    const glm::vec2 size = self->GetRect().Size();
     std::vector<Child> children;
     const GameObject& object = GetGameObject();
     for (int i = 0; i < object.ChildCount(); ++i) {

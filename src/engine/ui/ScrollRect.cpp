@@ -19,7 +19,7 @@ bool ScrollRect::GetBounds(Bounds& view, Bounds& content) const {
     const RectTransform* contentRect = Content.Get();
     if (!viewRect || !contentRect) return false;
     const auto r = viewRect->GetRect();
-    view = {r.Min, r.Max()};
+    view = {r.Min, r.Max};
     const auto corners = contentRect->GetWorldCorners();
     glm::vec2 lo(INFINITY), hi(-INFINITY);
     for (const glm::vec3& corner : corners) {

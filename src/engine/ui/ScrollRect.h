@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/UiRegistry.h"

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <stdexcept>
 
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -164,7 +164,7 @@ glm::vec3 Selectable::GetPointOnRectEdge(const Transform& transform, glm::vec2 d
     if (direction.x * direction.x + direction.y * direction.y >= 1e-10f)
         direction /= std::max(std::abs(direction.x), std::abs(direction.y));
     const auto r = rect->GetRect();
-    return glm::vec3(r.Center() + r.Size * direction * 0.5f, 0.0f);
+    return glm::vec3(r.Center() + r.Size() * direction * 0.5f, 0.0f);
 }
 
 // Candidates ahead score by their distance along the direction over the squared distance, so
