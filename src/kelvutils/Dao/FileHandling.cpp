@@ -71,9 +71,16 @@ void FileHandling::DeleteIfExists(const std::string& path) { LogIfFailed(TryDele
 void FileHandling::RenameIfExists(const std::string& filePath, const std::string& destinationPath) {
     if (!Exists(filePath)) return;
     // No silent replacement: the move fails when the destination exists.
+#if defined(__EMSCRIPTEN__)
+    // The browser's file system has no no-replace rename; with a single thread the check below
+    // cannot race.
+    const int failure = ENOSYS;
+#else
     if (::renameat2(AT_FDCWD, filePath.c_str(), AT_FDCWD, destinationPath.c_str(), RENAME_NOREPLACE) == 0) return;
-    std::error_code error(errno, std::generic_category());
-    if (errno == EINVAL || errno == ENOSYS) {
+    const int failure = errno;
+#endif
+    std::error_code error(failure, std::generic_category());
+    if (failure == EINVAL || failure == ENOSYS) {
         // File systems without no-replace renames.
         if (Exists(destinationPath)) {
             error = std::make_error_code(std::errc::file_exists);

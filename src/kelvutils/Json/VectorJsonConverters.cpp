@@ -1,12 +1,13 @@
 #include "kelvutils/Json/VectorJsonConverters.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/ParseFloat.h"
 
 namespace KelvUtils::Json {
 namespace {
@@ -21,8 +22,7 @@ float ParseComponent(std::string_view text) {
     std::string_view s = Trim(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     float value = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || error != std::errc() || end != s.data() + s.size())
+    if (!engine::ParseFloat(s, value))
         throw std::invalid_argument("[JsonConverter] Not a number: '" + std::string(text) + "'");
     return value;
 }

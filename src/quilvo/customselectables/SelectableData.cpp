@@ -120,7 +120,7 @@ void LoadSelectableData(CustomSelectable& widget, std::string_view text, const S
     };
     for (const auto& [name, event] : events)
         if (const json* v = Field(data, name, FormerName(name)))
-            apply.push_back([&widget, event, found = Actions(*v, name, actions.Simple)] { AddAll((widget.*event)(), found); });
+            apply.push_back([&widget, member = event, found = Actions(*v, name, actions.Simple)] { AddAll((widget.*member)(), found); });
 
     if (auto* button = dynamic_cast<CustomButton*>(&widget)) {
         if (const json* v = Field(data, "m_OnClick", "onClick"))

@@ -1,9 +1,11 @@
 #include "services/Storage/DefaultSeparateThreadExecutor.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <pthread.h>
 #include <sched.h>
 #include <system_error>
 #include <thread>
+#endif
 
 #include "engine/core/Log.h"
 
@@ -11,6 +13,11 @@ namespace Utils::SeparateThreadExecutor {
 namespace Detail {
 
 void StartBackgroundThread(std::function<void()> body) {
+#if defined(__EMSCRIPTEN__)
+    // The browser build has no threads: the work runs here, and its continuation still comes on
+    // a later frame, when the routine runner sees it complete.
+    body();
+#else
     auto shared = std::make_shared<std::function<void()>>(std::move(body));
     try {
         std::thread([shared] {
@@ -24,6 +31,7 @@ void StartBackgroundThread(std::function<void()> body) {
         // No thread to be had: do the work here rather than lose it.
         (*shared)();
     }
+#endif
 }
 
 void LogWorkFailure(const std::string& failure) {

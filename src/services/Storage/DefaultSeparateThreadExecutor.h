@@ -15,7 +15,8 @@ namespace Utils::SeparateThreadExecutor {
 namespace Detail {
 
 // Starts a detached background thread at the lowest scheduling priority running `body`.
-// Detached: it does not keep the process alive, and all it touches is owned by `body`.
+// Detached: it does not keep the process alive, and all it touches is owned by `body`. The
+// browser build has no threads: there `body` runs at once, on the calling thread.
 void StartBackgroundThread(std::function<void()> body);
 void LogWorkFailure(const std::string& failure);
 std::string FailureText(const std::exception_ptr& failure);
