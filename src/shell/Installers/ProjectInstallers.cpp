@@ -11,12 +11,12 @@
 #include "kelvutils/Dao/LocalStorageDao.h"
 #include "kelvutils/PlayerPrefs/PersistancePlayerPrefsManager.h"
 #include "quilvo/UiBindExtensions.h"
-#include "quilvo/WindowsController.h"
 #include "screens/BlackScreen/BlackScreenWindow.h"
 #include "services/CommonPlayerData/CommonGameDataInstaller.h"
 #include "services/Storage/DefaultSeparateThreadExecutor.h"
 #include "services/Storage/PlayerSettingsJson.h"
 #include "shell/Context/ResourceSubstitute.h"
+#include "shell/Installers/ShellViews.h"
 #include "shell/SceneLoading/SceneLoadingManager.h"
 #include "shell/signals/SignalBindProperties.h"
 #include "shell/signals/SignalBlackScreen.h"
@@ -77,20 +77,10 @@ void ProjectPrefabsInstaller::InstallBindings(Container& container) {
 
 void ProjectUiPrefabInstaller::InstallBindings(Container& container) {
     auto& app = container.Resolve<engine::Application>();
-    engine::GameObject& canvas = app.Scenes().KeptScene().CreateUiObject("[PROJECT CANVAS]");
-    engine::Transform* parent = &canvas.GetTransform();
+    // Over every scene's canvas.
+    engine::GameObject& canvas = MakeScreenCanvas(app.Scenes().KeptScene().CreateUiObject("[PROJECT CANVAS]"), 1000);
     Quilvo::BindUiView<Screens::BlackScreen::BlackScreenViewController, Screens::BlackScreen::BlackScreenView>(
-        container,
-        [&app](engine::Transform* under) -> Screens::BlackScreen::BlackScreenView& {
-            auto& object = app.Scenes().CreateObject(under, "BlackScreenView", true);
-            return object.AddComponent<Screens::BlackScreen::BlackScreenView>();
-        },
-        parent);
-}
-
-void QuilvoInstaller::InstallBindings(Container& container) {
-    Quilvo::BindUiSignals(container, _layer);
-    Quilvo::BindWindowsController<Quilvo::WindowsController>(container, _layer);
+        container, BlackScreenViewTemplate(app.Scenes()), &canvas.GetTransform());
 }
 
 } // namespace Runtime::Installers

@@ -3,24 +3,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "quilvo/UiBindExtensions.h"
 #include "screens/GameHud/GameHudWindow.h"
 #include "screens/Splash/SplashLoadGameScreen.h"
 #include "screens/TouchPad/TouchpadViewController.h"
 #include "shell/Initializers/GameInitializer.h"
 #include "shell/Initializers/SplashLoadGameInitializer.h"
+#include "shell/Installers/ShellViews.h"
 
 namespace Runtime::Installers {
 
 using engine::di::Container;
 
 namespace {
-
-// A canvas root object in the active scene (the scene whose context is starting).
-engine::Transform& CreateCanvas(Container& container, const char* name) {
-    auto& app = container.Resolve<engine::Application>();
-    return app.Scenes().CreateObject(nullptr, name, true).GetTransform();
-}
 
 template <class TView>
 engine::Template<TView> ViewTemplate(engine::Application& app, const char* name) {
@@ -38,13 +35,19 @@ void SplashInstaller::InstallBindings(Container& container) {
 
 void SplashUiPrefabInstaller::InstallBindings(Container& container) {
     auto& app = container.Resolve<engine::Application>();
-    engine::Transform& canvas = CreateCanvas(container, "Canvas");
+    engine::GameObject& canvas = CreateScreenCanvas(app.Scenes(), "Canvas");
     Quilvo::BindUiView<Screens::Splash::SplashScreenViewController, Screens::Splash::SplashLoadGameScreenView>(
-        container, ViewTemplate<Screens::Splash::SplashLoadGameScreenView>(app, "SplashLoadGameScreenView"), &canvas);
+        container, SplashViewTemplate(app.Scenes()), &canvas.GetTransform());
 }
 
 void MenuInstaller::InstallBindings(Container& container) {
     container.BindInterfacesAndSelfTo<Initializers::MenuInitializer>().AsSingle();
+}
+
+void MenuUiPrefabInstaller::InstallBindings(Container& container) {
+    auto& app = container.Resolve<engine::Application>();
+    engine::GameObject& canvas = CreateScreenCanvas(app.Scenes(), "Canvas");
+    container.Bind<engine::ui::Canvas>().FromInstance(*canvas.GetComponent<engine::ui::Canvas>()).NonLazy();
 }
 
 void GameInstaller::InstallBindings(Container& container) {
@@ -54,9 +57,10 @@ void GameInstaller::InstallBindings(Container& container) {
 
 void GameUiPrefabInstaller::InstallBindings(Container& container) {
     auto& app = container.Resolve<engine::Application>();
-    engine::Transform& canvas = CreateCanvas(container, "Canvas");
+    engine::GameObject& canvas = CreateScreenCanvas(app.Scenes(), "Canvas");
+    container.Bind<engine::ui::Canvas>().FromInstance(*canvas.GetComponent<engine::ui::Canvas>()).NonLazy();
     Quilvo::BindUiView<Screens::TouchPad::TouchpadViewController, Screens::TouchPad::TouchpadView>(
-        container, ViewTemplate<Screens::TouchPad::TouchpadView>(app, "TouchpadView"), &canvas);
+        container, ViewTemplate<Screens::TouchPad::TouchpadView>(app, "TouchpadView"), &canvas.GetTransform());
 }
 
 } // namespace Runtime::Installers
