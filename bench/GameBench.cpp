@@ -17,9 +17,15 @@ namespace {
 
 using namespace ECS::Game::Systems;
 
+engine::ApplicationDesc Seeded(uint32_t seed) {
+    engine::ApplicationDesc desc;
+    desc.Seed = seed;
+    return desc;
+}
+
 struct LongestLevel {
     LongestLevel()
-        : app(std::make_unique<engine::HeadlessPlatform>(), {.Seed = 3}),
+        : app(std::make_unique<engine::HeadlessPlatform>(), Seeded(3)),
           session(app, {.AssetsDir = PIPPATH_ASSETS_DIR}) {
         auto record = session.Progress().GetData();
         record->GameData.ValueGameData.UpdateVersionShot = ECS::Game::Scene::GameSession::RecordFormat;

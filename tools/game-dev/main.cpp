@@ -140,7 +140,9 @@ int Run(const Options& o) {
         desktop = fixed.get();
         platform = std::move(fixed);
     }
-    engine::Application app(std::move(platform), {.Seed = 1});
+    engine::ApplicationDesc appDesc;
+    appDesc.Seed = 1;
+    engine::Application app(std::move(platform), appDesc);
     ECS::Game::Scene::GameSession session(app, {.AssetsDir = o.Assets});
 
     const auto font = engine::Font::Load(PIPPATH_FONT);

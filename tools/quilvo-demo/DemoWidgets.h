@@ -2,7 +2,7 @@
 // Building blocks of the demo screens: rectangles, panels, labels and widgets on a canvas.
 #include <string>
 
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Image.h"

@@ -3,7 +3,7 @@
 // a given frame.
 #include "DemoScreens.h"
 
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/di/Context.h"
 #include "engine/di/SignalBusInstaller.h"

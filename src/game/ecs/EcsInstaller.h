@@ -39,7 +39,8 @@ private:
 // system in execution order, the main loop and the tile factory. The systems need the engine
 // services (time, input, scheduler, tweens, physics, random, scenes), the signal bus, the
 // progress service, the three configuration assets and the view factory from a parent context;
-// the in-game menu requests are optional.
+// the in-game menu requests go out as window signals on the local layer unless a parent binds
+// requests of its own.
 class EcsInstaller final : public engine::di::IInstaller {
 public:
     explicit EcsInstaller(Core::SceneData& sceneData) : _sceneData(sceneData) {}

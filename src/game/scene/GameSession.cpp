@@ -57,8 +57,8 @@ private:
 } // namespace
 
 GameSession::GameSession(engine::Application& app, GameSessionDesc desc) : _app(app), _config(LoadConfigAssets(desc.AssetsDir)) {
-    auto dao = desc.Dao ? desc.Dao : std::make_shared<MemoryGameDataDao>();
-    _progress = std::make_unique<CommonGameDataService>(std::move(dao));
+    _dao = desc.Dao ? desc.Dao : std::make_shared<MemoryGameDataDao>();
+    _progress = std::make_unique<CommonGameDataService>(*_dao);
     _look = std::make_unique<Views::Look::GameLook>(
         _config.Prefabs->PrefabsList(), app.Scenes(), _physics,
         Views::ViewServices{.Tweens = &app.Tweens(), .Scheduler = &app.GetScheduler(), .Random = &app.GetRandom()});

@@ -27,9 +27,9 @@ class GameLook;
 namespace ECS::Game::Scene {
 
 struct GameSessionDesc {
-    std::filesystem::path AssetsDir;
+    std::filesystem::path AssetsDir{};
     // Where the progress record lives; null keeps it in memory.
-    std::shared_ptr<KelvUtils::Dao::IDao<Runtime::Services::CommonPlayerData::Data::CommonGameData>> Dao;
+    std::shared_ptr<KelvUtils::Dao::IDao<Runtime::Services::CommonPlayerData::Data::CommonGameData>> Dao{};
 };
 
 // Runs the game scene on an application until the whole-game composition lands: a project
@@ -81,6 +81,7 @@ private:
     engine::Application& _app;
     Runtime::DataBase::General::GameCFG::ConfigAssets _config;
     engine::physics::PhysicsWorld _physics;
+    std::shared_ptr<KelvUtils::Dao::IDao<Runtime::Services::CommonPlayerData::Data::CommonGameData>> _dao;
     std::unique_ptr<Runtime::Services::CommonPlayerData::CommonGameDataService> _progress;
     std::unique_ptr<Views::Look::GameLook> _look;
     Systems::InGameMenuRequestLog _menu;

@@ -138,11 +138,11 @@ void CustomSlider::UpdateDrag(const PointerEventData& eventData) {
     if (!container) return;
     const int axis = static_cast<int>(GetAxis());
     const auto rect = container->GetRect();
-    if (rect.Size[axis] <= 0.0f) return;
+    if (rect.Size()[axis] <= 0.0f) return;
     const std::optional<glm::vec2> local = ScreenPointToLocalPoint(*container, eventData.Position);
     if (!local) return;
     const glm::vec2 point = *local - rect.Min - _offset;
-    const float value = std::clamp(point[axis] / rect.Size[axis], 0.0f, 1.0f);
+    const float value = std::clamp(point[axis] / rect.Size()[axis], 0.0f, 1.0f);
     SetNormalizedValue(IsReversed(_direction) ? 1.0f - value : value);
 }
 

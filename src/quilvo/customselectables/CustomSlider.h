@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/RectTransformCompat.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
 #include "quilvo/customselectables/CustomSelectable.h"

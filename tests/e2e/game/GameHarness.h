@@ -20,12 +20,18 @@
 
 // The game scene on the headless platform at 60 frames per second, progress kept in memory.
 struct GameHarness {
+    static engine::ApplicationDesc Seeded(uint32_t seed) {
+        engine::ApplicationDesc desc;
+        desc.Seed = seed;
+        return desc;
+    }
+
     using EGameStage = ECS::Game::Components::EGameStage;
     using DominoComponent = ECS::Game::Systems::DominoComponent;
 
     explicit GameHarness(std::filesystem::path assets = PIPPATH_SOURCE_DIR "/assets", uint32_t seed = 7)
         : Platform(new engine::HeadlessPlatform({.FrameSeconds = 1.0 / 60.0, .DrawableSize = {720, 1280}})),
-          App(std::unique_ptr<engine::IPlatform>(Platform), {.Seed = seed}),
+          App(std::unique_ptr<engine::IPlatform>(Platform), Seeded(seed)),
           Dao(std::make_shared<ECS::Game::Scene::MemoryGameDataDao>()),
           Session(App, {.AssetsDir = std::move(assets), .Dao = Dao}) {}
 
