@@ -42,7 +42,7 @@ struct PipPathGameDesc {
     std::optional<uint32_t> Seed;
     std::filesystem::path AssetsDirectory = PIPPATH_ASSETS_DIR;
     // Draws the frames (with the UI font); null: nothing is drawn and no font is loaded.
-    std::unique_ptr<engine::IRenderBackend> RenderBackend;
+    std::unique_ptr<engine::IRenderBackend> RenderBackend = nullptr;
     std::filesystem::path FontPath = PIPPATH_FONT;
     // Open the audio device (a platform without one plays silently).
     bool Audio = true;

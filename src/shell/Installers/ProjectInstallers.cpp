@@ -12,11 +12,12 @@
 #include "kelvutils/PlayerPrefs/PersistancePlayerPrefsManager.h"
 #include "quilvo/UiBindExtensions.h"
 #include "screens/BlackScreen/BlackScreenWindow.h"
+#include "screens/Common/ScreenWidgets.h"
+#include "screens/Installers/ScreensBindings.h"
 #include "services/CommonPlayerData/CommonGameDataInstaller.h"
 #include "services/Storage/DefaultSeparateThreadExecutor.h"
 #include "services/Storage/PlayerSettingsJson.h"
 #include "shell/Context/ResourceSubstitute.h"
-#include "shell/Installers/ShellViews.h"
 #include "shell/SceneLoading/SceneLoadingManager.h"
 #include "shell/signals/SignalBindProperties.h"
 #include "shell/signals/SignalBlackScreen.h"
@@ -78,9 +79,10 @@ void ProjectPrefabsInstaller::InstallBindings(Container& container) {
 void ProjectUiPrefabInstaller::InstallBindings(Container& container) {
     auto& app = container.Resolve<engine::Application>();
     // Over every scene's canvas.
-    engine::GameObject& canvas = MakeScreenCanvas(app.Scenes().KeptScene().CreateUiObject("[PROJECT CANVAS]"), 1000);
-    Quilvo::BindUiView<Screens::BlackScreen::BlackScreenViewController, Screens::BlackScreen::BlackScreenView>(
-        container, BlackScreenViewTemplate(app.Scenes()), &canvas.GetTransform());
+    engine::GameObject& canvas = app.Scenes().KeptScene().CreateUiObject("[PROJECT CANVAS]");
+    Screens::Common::MakeScreenCanvas(canvas, 1000);
+    Screens::Installers::BindBlackScreenView(container, canvas.GetTransform());
+    Screens::Installers::BindUiClickHook(container);
 }
 
 } // namespace Runtime::Installers
