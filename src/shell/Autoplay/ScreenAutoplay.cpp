@@ -116,25 +116,29 @@ bool ScreenAutoplay::TapTile(World& world, EGameStage stage) {
 
     auto& pool = world.GetFilter<Inc<MonoLinkComponent<ECS::Game::Views::DominoView>, InPoolComponent>>();
     ECS::Game::Views::DominoView* choice = nullptr;
-    for (uint32_t i = 0; i < pool.Count() && !choice; ++i) {
+    ECS::Game::Views::DominoView* wrong = nullptr;
+    for (uint32_t i = 0; i < pool.Count(); ++i) {
         const Entity tile = pool.GetEntity(i);
         auto* view = pool.Get<MonoLinkComponent<ECS::Game::Views::DominoView>>(i).View;
         if (!view || !view->GetGameObject().ActiveInHierarchy() || tile.Has<DelayedDestroyComponent>()) continue;
         const DominoComponent value = tile.Get<DominoComponent>();
         const bool fits = PlaceDominoSystem::Matches(before, value, after);
-        if (wrongMove) {
-            if (!fits) choice = view;
-        } else if (planned != _plan.end()) {
+        if (!fits && !wrong) wrong = view;
+        if (choice) continue;
+        if (planned != _plan.end()) {
             if (fits && value.SideValueA == planned->second.A && value.SideValueB == planned->second.B) choice = view;
         } else if (fits) {
             choice = view;
         }
     }
+    // The wrong move waits for a tile that does not fit; until then the player plays well.
+    const bool makeWrongMove = wrongMove && wrong;
+    if (makeWrongMove) choice = wrong;
     engine::Camera* camera = _game.GameCamera();
     if (!choice || !camera) return false;
     const glm::vec3 screen = camera->WorldToScreenPoint(choice->DominoViewRoot->Position());
     if (screen.z <= 0.0f) return false;
-    if (wrongMove) _wrongMoveMade = true;
+    if (makeWrongMove) _wrongMoveMade = true;
     Press(screen.x, screen.y);
     return true;
 }
