@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", options.Autoplay, "Let the autoplay player play, through the screens");
     auto* levelsOption =
         cli.add_option("--levels", levels, "With --autoplay: stop after N completed levels and exit 0")->check(WholeNumber);
+    cli.add_flag("--wrong-move", options.WrongMove, "With --autoplay: make one wrong move (a lost run, then retry)");
     cli.add_option("--frames", frames, "Stop after N frames (default: until the game quits)")->check(WholeNumber);
     cli.add_option("--data-dir", options.DataDirectory, "Directory for saved progress and settings");
     cli.add_option("--screenshot", options.Screenshot, "Write a PNG of the last frame to FILE (needs a window)");

@@ -15,6 +15,7 @@
 #include "game/systems/PlaceDominoSystem.h"
 #include "game/systems/SystemsCommon.h"
 #include "game/views/DominoView.h"
+#include "quilvo/Interfaces/IWindowsController.h"
 #include "shell/Composition/PipPathGame.h"
 
 namespace Runtime::Autoplay {
@@ -51,6 +52,9 @@ void ScreenAutoplay::OnFrame() {
         _pressed = false;
         return; // a press lasts one frame, a release the next
     }
+    // Nothing can be seen, so nothing is tapped, while the black screen covers a transition.
+    const auto& projectWindows = _game.ProjectContainer().Resolve<Quilvo::Interfaces::IWindowsController>().Windows();
+    if (!projectWindows.Empty()) return;
     engine::di::Container* container = _game.GameContainer();
     World* world = container ? container->TryResolve<World>() : nullptr;
     if (!world || Done()) return;
@@ -87,7 +91,10 @@ void ScreenAutoplay::OnFrame() {
         }
         break;
     }
-    case EGameStage::Tutorial: _tutorialSeen = true; [[fallthrough]];
+    case EGameStage::Tutorial:
+        _tutorialSeen = true;
+        if (_stageTime < _desc.TutorialDelaySeconds) break;
+        [[fallthrough]];
     case EGameStage::GameStart:
     case EGameStage::Play:
         if (_cooldown == 0 && TapTile(*world, stage)) {

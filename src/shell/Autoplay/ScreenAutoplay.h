@@ -31,14 +31,17 @@ struct AutoplayDesc {
     // Leave the gaps the first tap did not fill until the character stops in front of one
     // (the tutorial stop), then fill it.
     bool WaitForTutorialStop = true;
+    // How long the player looks at the tutorial stop before filling the gap.
+    float TutorialDelaySeconds = 0.8f;
 };
 
 // Plays the whole game through its screens as a player would, with nothing but pointer presses
 // injected into the frame's input: the first tap on a fitting pool tile starts the run (through
 // the level-start screen), further taps fill the gaps along the level solver's winning line, and
 // after a won or lost run it presses the in-game menu's next-level or retry control at its place
-// on screen. The controls are found through `findControl` (null while they are not shown).
-// Registers itself in the frame's Input stage; main thread only.
+// on screen. The controls are found through `findControl` (null while they are not shown). It
+// taps nothing while the black screen covers a transition. Registers itself in the frame's Input
+// stage; main thread only.
 class ScreenAutoplay {
 public:
     using FindControl = std::function<engine::GameObject*(EMenuControl)>;

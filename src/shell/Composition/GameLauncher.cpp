@@ -27,8 +27,8 @@ int RunGame(const LaunchOptions& o) {
         engine::Log::Error("pippath: --screenshot needs a window (drop --headless)");
         return 2;
     }
-    if (o.Levels >= 0 && !o.Autoplay) {
-        engine::Log::Error("pippath: --levels needs --autoplay");
+    if ((o.Levels >= 0 || o.WrongMove) && !o.Autoplay) {
+        engine::Log::Error("pippath: --levels and --wrong-move need --autoplay");
         return 2;
     }
     std::unique_ptr<engine::IPlatform> platform;
@@ -58,7 +58,8 @@ int RunGame(const LaunchOptions& o) {
     if (o.Autoplay)
         player = std::make_unique<Autoplay::ScreenAutoplay>(
             game, [&game](Autoplay::EMenuControl control) { return Autoplay::FindInGameMenuControl(game, control); },
-            Autoplay::AutoplayDesc{.Levels = o.Levels, .MenuDelaySeconds = o.Headless ? 0.5f : 1.2f});
+            Autoplay::AutoplayDesc{
+                .Levels = o.Levels, .MenuDelaySeconds = o.Headless ? 0.5f : 1.2f, .OneWrongMove = o.WrongMove});
 
     engine::Application& app = game.App();
     long long frames = 0;

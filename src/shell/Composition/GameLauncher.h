@@ -12,6 +12,8 @@ struct LaunchOptions {
     bool Autoplay = false;
     // With Autoplay: stop after this many completed levels (negative: play on).
     int Levels = -1;
+    // With Autoplay: make one wrong move when a tile that does not fit is offered.
+    bool WrongMove = false;
     // Stop after this many frames (negative: until the game quits or the levels are done).
     long long Frames = -1;
     std::string DataDirectory;

@@ -7,6 +7,8 @@
 #include "game/scene/GameSceneBuilder.h"
 #include "game/views/look/GameLook.h"
 #include "quilvo/QuilvoInstaller.h"
+#include "screens/Common/ScreenArt.h"
+#include "screens/Common/ScreenWidgets.h"
 #include "shell/Composition/PipPathGame.h"
 #include "shell/Context/SceneContext.h"
 #include "shell/Installers/SceneInstallers.h"
@@ -24,6 +26,12 @@ void PipPathGame::RegisterScenes() {
         return scene.CreateGameObject(name).AddComponent<SceneContext>(*_projectContext, *_application, autoRun);
     };
     scenes.RegisterScene(SplashScene, [withContext](engine::Scene& scene) {
+        // The first picture of the program: nothing opens the splash window, so the scene shows
+        // its artwork by itself while the black screen fades in over it.
+        engine::GameObject& art = scene.CreateUiObject("SplashArt");
+        Screens::Common::MakeScreenCanvas(art, -1);
+        Screens::Common::MakeBackdrop(art);
+        Screens::Common::MakeLogo(art, {0.0f, -760.0f});
         SceneContext& context = withContext(scene, "SceneContext", true);
         context.AddInstaller<Installers::SplashUiPrefabInstaller>();
         context.AddInstaller<Installers::SplashInstaller>();
