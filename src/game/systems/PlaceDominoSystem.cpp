@@ -42,7 +42,6 @@ void PlaceDominoSystem::Execute(Entity entity) {
     entity.Del<InPoolComponent>();
     Utils::Extensions::GameExtensions::GetAndFire<PositionComponent>(entity).Value = target;
     if (Matches(last, selected, next)) {
-        if (_progress->Count() > 0) _progress->Get<GameDataComponent>(0).ValueGameData.IsTutorialMode = false;
         if (view) {
             engine::Ref<Views::DominoView> ref(view);
             auto callback = _scheduler.NextFrame([ref] {

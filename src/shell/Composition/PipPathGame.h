@@ -4,15 +4,35 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Ref.h"
 #include "engine/di/Context.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/storage/PersistentDataPath.h"
 #include "engine/platform/storage/PreferenceStore.h"
+#include "engine/render/IRenderBackend.h"
 #include "game/config/ConfigAssets.h"
 #include "services/Storage/FrameRoutineRunner.h"
+
+namespace engine {
+class Camera;
+class Font;
+class Renderer;
+} // namespace engine
+namespace engine::ui {
+class CanvasRenderLink;
+class EventSystem;
+} // namespace engine::ui
+namespace Runtime::Context {
+class SceneContext;
+}
+namespace ECS::Game::Views::Look {
+class GameLook;
+}
 
 namespace Runtime::Composition {
 
@@ -21,15 +41,21 @@ struct PipPathGameDesc {
     std::string DataDirectory;
     std::optional<uint32_t> Seed;
     std::filesystem::path AssetsDirectory = PIPPATH_ASSETS_DIR;
+    // Draws the frames (with the UI font); null: nothing is drawn and no font is loaded.
+    std::unique_ptr<engine::IRenderBackend> RenderBackend = nullptr;
+    std::filesystem::path FontPath = PIPPATH_FONT;
+    // Open the audio device (a platform without one plays silently).
+    bool Audio = true;
 };
 
 // The composition root: the application with its platform, the engine services the game is
-// handed (data directory, preference store, audio device, configuration assets), the project
-// context and the scene builders. Construction starts the project context and requests the
-// splash scene, whose context then starts by itself and sends the game into "Level_0".
+// handed (data directory, preference store, audio device, physics, the game's look, the UI
+// event system, the renderer), the configuration assets, the project context and the scene
+// builders. Construction starts the project context and requests the splash scene, whose
+// context then starts by itself and sends the game into "Level_0".
 //
-// A malformed asset stops construction with the loader's error. Destruction ends the scene
-// contexts, then the project context, then the application.
+// A malformed asset stops construction with the loader's error; a missing font with the font's
+// path. Destruction ends the scene contexts, then the project context, then the application.
 class PipPathGame {
 public:
     static constexpr const char* SplashScene = "SplashScene";
@@ -43,8 +69,17 @@ public:
     engine::di::Context& ProjectContext() { return *_projectContext; }
     engine::di::Container& ProjectContainer() { return _projectContext->GetContainer(); }
     const engine::PersistentDataPath& DataPath() const { return _dataPath; }
+    const DataBase::General::GameCFG::ConfigAssets& Config() const { return _assets; }
+
+    // The running game scene's container (its context has run and not ended), or null.
+    engine::di::Container* GameContainer() const;
+    // The game scene's camera (tile picking), or null outside the game scene.
+    engine::Camera* GameCamera() const { return _gameCamera.Get(); }
+    // The renderer, or null when nothing is drawn.
+    engine::Renderer* GetRenderer() const { return _renderer.get(); }
 
 private:
+    void CreateFrameServices(PipPathGameDesc& desc);
     void RegisterScenes();
 
     std::unique_ptr<engine::Application> _application;
@@ -53,10 +88,17 @@ private:
     std::unique_ptr<engine::AudioDevice> _audio;
     DataBase::General::GameCFG::ConfigAssets _assets;
     std::unique_ptr<::Utils::SeparateThreadExecutor::FrameRoutineRunner> _routines;
+    engine::physics::PhysicsWorld _physics;
+    std::unique_ptr<ECS::Game::Views::Look::GameLook> _look;
+    std::unique_ptr<engine::IRenderBackend> _renderBackend;
+    std::unique_ptr<engine::Font> _font;
+    std::unique_ptr<engine::Renderer> _renderer;
+    std::unique_ptr<engine::ui::EventSystem> _events;
+    std::unique_ptr<engine::ui::CanvasRenderLink> _canvasLink;
     std::unique_ptr<engine::di::Context> _projectContext;
-    int _tickHandler = 0;
-    int _audioHandler = 0;
-    int _routineHandler = 0;
+    engine::Ref<engine::Camera> _gameCamera;
+    engine::Ref<Context::SceneContext> _gameContext;
+    std::vector<int> _handlers;
 };
 
 } // namespace Runtime::Composition

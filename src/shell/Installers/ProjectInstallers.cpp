@@ -11,8 +11,9 @@
 #include "kelvutils/Dao/LocalStorageDao.h"
 #include "kelvutils/PlayerPrefs/PersistancePlayerPrefsManager.h"
 #include "quilvo/UiBindExtensions.h"
-#include "quilvo/WindowsController.h"
 #include "screens/BlackScreen/BlackScreenWindow.h"
+#include "screens/Common/ScreenWidgets.h"
+#include "screens/Installers/ScreensBindings.h"
 #include "services/CommonPlayerData/CommonGameDataInstaller.h"
 #include "services/Storage/DefaultSeparateThreadExecutor.h"
 #include "services/Storage/PlayerSettingsJson.h"
@@ -77,20 +78,11 @@ void ProjectPrefabsInstaller::InstallBindings(Container& container) {
 
 void ProjectUiPrefabInstaller::InstallBindings(Container& container) {
     auto& app = container.Resolve<engine::Application>();
+    // Over every scene's canvas.
     engine::GameObject& canvas = app.Scenes().KeptScene().CreateUiObject("[PROJECT CANVAS]");
-    engine::Transform* parent = &canvas.GetTransform();
-    Quilvo::BindUiView<Screens::BlackScreen::BlackScreenViewController, Screens::BlackScreen::BlackScreenView>(
-        container,
-        [&app](engine::Transform* under) -> Screens::BlackScreen::BlackScreenView& {
-            auto& object = app.Scenes().CreateObject(under, "BlackScreenView", true);
-            return object.AddComponent<Screens::BlackScreen::BlackScreenView>();
-        },
-        parent);
-}
-
-void QuilvoInstaller::InstallBindings(Container& container) {
-    Quilvo::BindUiSignals(container, _layer);
-    Quilvo::BindWindowsController<Quilvo::WindowsController>(container, _layer);
+    Screens::Common::MakeScreenCanvas(canvas, 1000);
+    Screens::Installers::BindBlackScreenView(container, canvas.GetTransform());
+    Screens::Installers::BindUiClickHook(container);
 }
 
 } // namespace Runtime::Installers

@@ -2,7 +2,6 @@
 #include "engine/core/Transform.h"
 #include "engine/di/IInstaller.h"
 #include "game/config/ConfigAssets.h"
-#include "quilvo/Signals/EWindowLayer.h"
 
 namespace Runtime::Installers {
 
@@ -38,17 +37,6 @@ private:
 class ProjectUiPrefabInstaller final : public engine::di::IInstaller {
 public:
     void InstallBindings(engine::di::Container& container) override;
-};
-
-// The window framework of one layer: its signals, windows controller, window state and
-// selectable mapper.
-class QuilvoInstaller final : public engine::di::IInstaller {
-public:
-    explicit QuilvoInstaller(Quilvo::Signals::EWindowLayer layer) : _layer(layer) {}
-    void InstallBindings(engine::di::Container& container) override;
-
-private:
-    Quilvo::Signals::EWindowLayer _layer;
 };
 
 } // namespace Runtime::Installers

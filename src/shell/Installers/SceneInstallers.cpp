@@ -3,10 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "quilvo/UiBindExtensions.h"
+#include "screens/Common/ECameraType.h"
+#include "screens/Common/ScreenWidgets.h"
 #include "screens/GameHud/GameHudWindow.h"
+#include "screens/Installers/ScreensBindings.h"
 #include "screens/Splash/SplashLoadGameScreen.h"
-#include "screens/TouchPad/TouchpadViewController.h"
 #include "shell/Initializers/GameInitializer.h"
 #include "shell/Initializers/SplashLoadGameInitializer.h"
 
@@ -16,18 +20,13 @@ using engine::di::Container;
 
 namespace {
 
-// A canvas root object in the active scene (the scene whose context is starting).
-engine::Transform& CreateCanvas(Container& container, const char* name) {
+// A root object of the scene whose context is starting (the active scene), made a screen canvas.
+engine::ui::Canvas& CreateCanvas(Container& container, const char* name) {
     auto& app = container.Resolve<engine::Application>();
-    return app.Scenes().CreateObject(nullptr, name, true).GetTransform();
+    return Screens::Common::MakeScreenCanvas(app.Scenes().CreateObject(nullptr, name, true));
 }
 
-template <class TView>
-engine::Template<TView> ViewTemplate(engine::Application& app, const char* name) {
-    return [&app, name](engine::Transform* parent) -> TView& {
-        return app.Scenes().CreateObject(parent, name, true).template AddComponent<TView>();
-    };
-}
+engine::Transform& TransformOf(engine::ui::Canvas& canvas) { return canvas.GetGameObject().GetTransform(); }
 
 } // namespace
 
@@ -37,14 +36,18 @@ void SplashInstaller::InstallBindings(Container& container) {
 }
 
 void SplashUiPrefabInstaller::InstallBindings(Container& container) {
-    auto& app = container.Resolve<engine::Application>();
-    engine::Transform& canvas = CreateCanvas(container, "Canvas");
-    Quilvo::BindUiView<Screens::Splash::SplashScreenViewController, Screens::Splash::SplashLoadGameScreenView>(
-        container, ViewTemplate<Screens::Splash::SplashLoadGameScreenView>(app, "SplashLoadGameScreenView"), &canvas);
+    Screens::Installers::BindSplashView(container, TransformOf(CreateCanvas(container, "Canvas")));
 }
 
 void MenuInstaller::InstallBindings(Container& container) {
     container.BindInterfacesAndSelfTo<Initializers::MenuInitializer>().AsSingle();
+}
+
+void MenuUiPrefabInstaller::InstallBindings(Container& container) {
+    engine::ui::Canvas& canvas = CreateCanvas(container, "Canvas");
+    container.Bind<engine::ui::Canvas>().FromInstance(canvas).NonLazy();
+    Screens::Installers::BindQuestionPopUp(container, TransformOf(canvas));
+    Screens::Installers::BindMainMenu(container, TransformOf(canvas));
 }
 
 void GameInstaller::InstallBindings(Container& container) {
@@ -53,10 +56,17 @@ void GameInstaller::InstallBindings(Container& container) {
 }
 
 void GameUiPrefabInstaller::InstallBindings(Container& container) {
-    auto& app = container.Resolve<engine::Application>();
-    engine::Transform& canvas = CreateCanvas(container, "Canvas");
-    Quilvo::BindUiView<Screens::TouchPad::TouchpadViewController, Screens::TouchPad::TouchpadView>(
-        container, ViewTemplate<Screens::TouchPad::TouchpadView>(app, "TouchpadView"), &canvas);
+    engine::ui::Canvas& canvas = CreateCanvas(container, "Canvas");
+    container.Bind<engine::ui::Canvas>().FromInstance(canvas).NonLazy();
+    // The scene's own camera: the UI draws as an overlay, so no second camera is needed to
+    // draw it.
+    if (_gameCamera)
+        container.Bind<engine::Camera>().WithId(Screens::Common::ECameraType::GameCamera).FromInstance(*_gameCamera).NonLazy();
+    engine::Transform& parent = TransformOf(canvas);
+    Screens::Installers::BindInGameMenu(container, parent);
+    Screens::Installers::BindGameHudViews(container, parent);
+    Screens::Installers::BindFocusLayer(container, parent);
+    Screens::Installers::BindQuestionPopUp(container, parent);
 }
 
 } // namespace Runtime::Installers

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/di/IInstaller.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace Runtime::Installers {
 
 // The splash scene: its window and its initializer (which starts the game).
@@ -21,16 +25,27 @@ public:
     void InstallBindings(engine::di::Container& container) override;
 };
 
+// The menu scene's canvas (bound, made at start).
+class MenuUiPrefabInstaller final : public engine::di::IInstaller {
+public:
+    void InstallBindings(engine::di::Container& container) override;
+};
+
 // The game scene: the HUD window and the game initializer.
 class GameInstaller final : public engine::di::IInstaller {
 public:
     void InstallBindings(engine::di::Container& container) override;
 };
 
-// The game scene's canvas and its views (the touch pad).
+// The game scene's canvas and its views. The scene's camera (borrowed; null when the scene has
+// none) is bound as the game camera.
 class GameUiPrefabInstaller final : public engine::di::IInstaller {
 public:
+    explicit GameUiPrefabInstaller(engine::Camera* gameCamera = nullptr) : _gameCamera(gameCamera) {}
     void InstallBindings(engine::di::Container& container) override;
+
+private:
+    engine::Camera* _gameCamera;
 };
 
 } // namespace Runtime::Installers

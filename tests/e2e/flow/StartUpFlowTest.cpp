@@ -12,6 +12,7 @@
 #include "quilvo/Interfaces/IWindow.h"
 #include "quilvo/Interfaces/IWindowsController.h"
 #include "screens/BlackScreen/BlackScreenView.h"
+#include "screens/InGameMenu/InGameMenuView.h"
 #include "screens/TouchPad/TouchpadViewController.h"
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "shell/Composition/PipPathGame.h"
@@ -109,8 +110,13 @@ TEST(StartUpFlowTest, FirstStartResetsProgressAndShowsTheFirstLevelWithTheHudArm
 
     auto& gameContainer = run.GameContext()->GetContainer();
     auto& local = gameContainer.Resolve<Quilvo::Interfaces::IWindowsController>();
-    ASSERT_NE(local.Windows().Peek(), nullptr);
-    EXPECT_EQ(local.Windows().Peek()->Name(), "GetType"); // the HUD
+    // The HUD opened by the game initializer, the in-game menu over it waiting for the tap.
+    ASSERT_EQ(local.Windows().Count(), 2u);
+    EXPECT_EQ(local.Windows().At(1)->Name(), "GetType");
+    EXPECT_EQ(local.Windows().At(0)->Name(), "InGameMenu");
+    auto& menu = gameContainer.Resolve<Screens::InGameMenu::InGameMenuView>();
+    ASSERT_NE(menu.PlayButton, nullptr);
+    EXPECT_TRUE(menu.PlayButton->ActiveInHierarchy()) << "the tap-to-play element shows";
     EXPECT_TRUE(gameContainer.Resolve<Screens::TouchPad::TouchpadViewController>().IsArmed());
 
     auto* blackScreen = scenes.FindObjectOfType<Screens::BlackScreen::BlackScreenView>(true);

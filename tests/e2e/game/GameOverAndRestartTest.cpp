@@ -103,5 +103,7 @@ TEST(RestartTest, RetryRebuildsTheTrackAndResetsTheCharacter) {
 
     // And the level can be won from there.
     h.TapTile({2, 2});
+    ASSERT_TRUE(h.RunUntil([&] { return h.PoolTile({5, 2}) != nullptr; }, 2));
+    h.TapTile({5, 2});
     EXPECT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::LevelCompleted; }, 30));
 }

@@ -24,8 +24,10 @@ TEST(PlayLevelTest, TapsFinishLevelZeroAndSaveTheNextLevel) {
     GameHarness h;
     h.StartLevel();
     ASSERT_EQ(CurrentLevel(h), 0);
-    // Level 0 has one gap, after {5, 2}, before {2, 4}; the pool holds the one tile that fits.
+    // Level 0 has two gaps, after {5, 2} and after {6, 5}; the pool offers their tiles in turn.
     h.TapTile({2, 2});
+    ASSERT_TRUE(h.RunUntil([&] { return h.PoolTile({5, 2}) != nullptr; }, 2));
+    h.TapTile({5, 2});
     ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == GameHarness::EGameStage::LevelCompleted; }, 30));
     EXPECT_GT(h.App.GetTime().TimeSinceStart(), 11.0) << "the walk over twelve places at one tile a second";
     EXPECT_EQ(log.Count("LEVEL_COMPLETED"), 1);
@@ -36,7 +38,8 @@ TEST(PlayLevelTest, TapsFinishLevelZeroAndSaveTheNextLevel) {
     h.Frames(1);
     ASSERT_EQ(h.Dao->SaveCount, 1);
     EXPECT_EQ(h.Dao->Stored->GameData.ReferenceGameData.CurrentLevelIndex->Value(), 1);
-    EXPECT_FALSE(h.Dao->Stored->GameData.ValueGameData.IsTutorialMode);
+    EXPECT_TRUE(h.Dao->Stored->GameData.ValueGameData.IsTutorialMode)
+        << "no gap was walked up to, so the tutorial stop is still to come";
     EXPECT_GE(h.Session.MenuRequests().OpenCount, 2);
 
     h.Session.LoadNextLevel();

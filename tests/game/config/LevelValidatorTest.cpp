@@ -23,15 +23,20 @@ TEST(LevelValidatorTest, EveryLevelOfTheGameCanBeFinished) {
     EXPECT_NE(result.Text.find("tightest slack"), std::string::npos);
 }
 
-TEST(LevelValidatorTest, TheFirstLevelTeachesWithOneGapAndItsTileFirst) {
+TEST(LevelValidatorTest, TheFirstLevelTeachesWithTwoGapsTheirTilesOfferedInOrder) {
+    // The first tap fills the first gap; the tutorial stop shows in front of the second.
     const ConfigAssets assets = LoadConfigAssets(GameAssets);
     const LevelConfigElement& first = *ConfigsExtensions::GetConfig(assets.Game->LevelConfigs(), 0);
     const LevelTrack track = BuildLevelTrack(first);
-    ASSERT_EQ(track.Gaps.size(), 1u);
-    const int gap = track.Gaps[0];
-    const auto& offered = first.PlayerPoolSequence.Elements.at(0);
-    EXPECT_TRUE(FitsGap(track.Places[static_cast<size_t>(gap - 1)], {offered.ValueSideA, offered.ValueSideB},
-                        track.Places[static_cast<size_t>(gap + 1)]));
+    ASSERT_EQ(track.Gaps.size(), 2u);
+    ASSERT_EQ(first.PlayerPoolSequence.Elements.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const int gap = track.Gaps[i];
+        const auto& offered = first.PlayerPoolSequence.Elements.at(i);
+        EXPECT_TRUE(FitsGap(track.Places[static_cast<size_t>(gap - 1)], {offered.ValueSideA, offered.ValueSideB},
+                            track.Places[static_cast<size_t>(gap + 1)]))
+            << "gap " << i;
+    }
 }
 
 TEST(LevelValidatorTest, AnUnfinishableLevelIsNamedWithItsReason) {

@@ -154,20 +154,28 @@ TEST(StageTest, ARequestForTheInnerTransitionStageFailsAfterWritingIt) {
     EXPECT_EQ(h.Stage(), EGameStage::InGameOverTransition);
 }
 
-TEST(TutorialTest, TheStopComesOnceAtTheMiddleOfTheTileBeforeTheGap) {
-    // Under the rules the first tap starts the run and, fitting, clears the flag; the stop shows
-    // when the walk starts otherwise.
+TEST(TutorialTest, AFittingTapKeepsTheTutorialSoTheStopComesOnceBeforeTheNextGap) {
+    // Level 0: gaps on places 4 and 8; the first tap starts the run and fills place 4.
     GameHarness h;
     h.StartLevel();
-    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
-    ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::Tutorial; }, 10));
+    auto tutorial = [&] {
+        return ECS::Utils::Extensions::EcsExtensions::GetEntity<ECS::Game::Components::GameDataComponent>(*h.World())
+            .Get<ECS::Game::Components::GameDataComponent>()
+            .ValueGameData.IsTutorialMode;
+    };
+    h.TapTile({2, 2});
+    h.Frames(1);
+    EXPECT_EQ(h.Stage(), EGameStage::Play);
+    EXPECT_TRUE(tutorial()) << "a fitting tile does not end the tutorial";
+    ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::Tutorial; }, 12));
+    EXPECT_FALSE(tutorial()) << "the stop ends it";
     const PlayerComponent at = Player(h);
-    EXPECT_EQ(at.CurrentDominoPositionIndex, 3);
+    EXPECT_EQ(at.CurrentDominoPositionIndex, 7);
     EXPECT_GE(at.OvercomeProgress, 0.5f);
     EXPECT_LT(at.OvercomeProgress, 0.55f);
     h.Frames(30);
     EXPECT_EQ(Player(h).OvercomeProgress, at.OvercomeProgress) << "the character waits";
-    h.TapTile({2, 2});
+    h.TapTile({5, 2});
     h.Frames(1);
     EXPECT_EQ(h.Stage(), EGameStage::Play);
     EXPECT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::LevelCompleted; }, 15));

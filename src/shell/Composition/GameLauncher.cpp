@@ -1,0 +1,89 @@
+#include "shell/Composition/GameLauncher.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/Renderer.h"
+#include "shell/Autoplay/InGameMenuControls.h"
+#include "shell/Autoplay/ScreenAutoplay.h"
+#include "shell/Composition/PipPathGame.h"
+
+namespace Runtime::Composition {
+
+namespace {
+
+// A headless autoplay run that has not finished its levels in an hour of game time is stuck.
+constexpr long long StuckAfterFrames = 60LL * 60 * 60;
+
+} // namespace
+
+int RunGame(const LaunchOptions& o) {
+    if (o.Headless && !o.Screenshot.empty()) {
+        engine::Log::Error("pippath: --screenshot needs a window (drop --headless)");
+        return 2;
+    }
+    if ((o.Levels >= 0 || o.WrongMove) && !o.Autoplay) {
+        engine::Log::Error("pippath: --levels and --wrong-move need --autoplay");
+        return 2;
+    }
+    std::unique_ptr<engine::IPlatform> platform;
+    PipPathGameDesc desc;
+    desc.DataDirectory = o.DataDirectory;
+    desc.Seed = o.Seed;
+    if (o.Headless) {
+        platform = std::make_unique<engine::HeadlessPlatform>(
+            engine::HeadlessPlatformDesc{.FrameSeconds = 1.0 / 60.0, .DrawableSize = {o.Width, o.Height}});
+    } else {
+        // A picture is taken at a fixed frame time, unpaced, so the same options give the same
+        // picture.
+        const bool picture = !o.Screenshot.empty();
+        auto sdl = std::make_unique<engine::SdlPlatform>(engine::WindowDesc{.Width = o.Width,
+                                                                            .Height = o.Height,
+                                                                            .Title = "Pip Path",
+                                                                            .VSync = !picture,
+                                                                            .FrameCap = picture ? 0 : 60,
+                                                                            .Fullscreen = o.Fullscreen,
+                                                                            .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0});
+        desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
+        platform = std::move(sdl);
+    }
+    PipPathGame game(std::move(platform), std::move(desc));
+
+    std::unique_ptr<Autoplay::ScreenAutoplay> player;
+    if (o.Autoplay)
+        player = std::make_unique<Autoplay::ScreenAutoplay>(
+            game, [&game](Autoplay::EMenuControl control) { return Autoplay::FindInGameMenuControl(game, control); },
+            Autoplay::AutoplayDesc{
+                .Levels = o.Levels, .MenuDelaySeconds = o.Headless ? 0.5f : 1.2f, .OneWrongMove = o.WrongMove});
+
+    engine::Application& app = game.App();
+    long long frames = 0;
+    const long long limit = o.Frames >= 0 ? o.Frames : (o.Headless && o.Levels >= 0 ? StuckAfterFrames : -1);
+    while (!app.QuitRequested() && (limit < 0 || frames < limit)) {
+        app.RunFrame();
+        ++frames;
+        if (player && player->Done()) break;
+    }
+    engine::Log::Info(fmt::format("pippath: {} frames", frames));
+
+    int code = 0;
+    if (!o.Screenshot.empty()) {
+        engine::Renderer* renderer = game.GetRenderer();
+        if (!renderer || frames == 0 || !renderer->SaveScreenshot(o.Screenshot)) {
+            engine::Log::Error("pippath: cannot write the screenshot " + o.Screenshot);
+            code = 1;
+        }
+    }
+    if (player && o.Levels >= 0 && !player->Done()) {
+        engine::Log::Error(fmt::format("pippath: stopped after {} of {} levels", player->CompletedLevels(), o.Levels));
+        code = 1;
+    }
+    return code;
+}
+
+} // namespace Runtime::Composition

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Runtime::Composition {
+
+struct LaunchOptions {
+    // No window: fixed 1/60 s frames, run as fast as the machine allows, nothing drawn.
+    bool Headless = false;
+    // The autoplay player plays through the screens.
+    bool Autoplay = false;
+    // With Autoplay: stop after this many completed levels (negative: play on).
+    int Levels = -1;
+    // With Autoplay: make one wrong move when a tile that does not fit is offered.
+    bool WrongMove = false;
+    // Stop after this many frames (negative: until the game quits or the levels are done).
+    long long Frames = -1;
+    std::string DataDirectory;
+    // A PNG of the last frame drawn; needs a window.
+    std::string Screenshot;
+    std::optional<uint32_t> Seed;
+    int Width = 1280;
+    int Height = 720;
+    bool Fullscreen = false;
+};
+
+// Runs the game with these options on the desktop platform (or headless) until it quits, the
+// frames run out or the autoplay levels are done. Answers the process exit code: 0 when the run
+// did what was asked, 1 when it failed (a failure is logged), 2 for options that cannot go
+// together.
+int RunGame(const LaunchOptions& options);
+
+} // namespace Runtime::Composition

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "services/CommonPlayerData/CommonGameData.h"
+#include "shell/Autoplay/InGameMenuControls.h"
+#include "shell/Autoplay/ScreenAutoplay.h"
+#include "shell/Composition/PipPathGame.h"
+
+namespace {
+
+using Runtime::Autoplay::AutoplayDesc;
+using Runtime::Autoplay::EMenuControl;
+using Runtime::Autoplay::ScreenAutoplay;
+using Runtime::Composition::PipPathGame;
+using Runtime::Services::CommonPlayerData::Data::CommonGameData;
+
+class DataDirectory {
+public:
+    DataDirectory() {
+        std::random_device seed;
+        _path = std::filesystem::temp_directory_path() / ("pippath-game-" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directories(_path);
+    }
+    ~DataDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    std::string Text() const { return _path.string() + "/"; }
+    std::string Record() const { return (_path / "commonPlayerData").string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+CommonGameData ReadRecord(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    CommonGameData record;
+    EXPECT_TRUE(FromRecordJson(std::string(std::istreambuf_iterator<char>(in), {}), record)) << path;
+    return record;
+}
+
+void WriteRecord(const std::string& path, int level) {
+    CommonGameData record;
+    record.GameData.ValueGameData.UpdateVersionShot = 30;
+    record.GameData.ReferenceGameData.CurrentLevelIndex->SetValue(level);
+    std::ofstream(path, std::ios::binary) << ToRecordJson(record);
+}
+
+// The program from its start, played by the autoplay player until it is done.
+struct PlayedRun {
+    PlayedRun(const DataDirectory& data, AutoplayDesc desc)
+        : Game(std::make_unique<engine::HeadlessPlatform>(), {.DataDirectory = data.Text(), .Seed = 3}),
+          Player(
+              Game, [this](EMenuControl control) { return Runtime::Autoplay::FindInGameMenuControl(Game, control); }, desc) {}
+
+    // Answers whether the player finished within `limit` frames; a few frames more let the
+    // last save be written.
+    bool Play(long long limit) {
+        for (long long frame = 0; frame < limit && !Player.Done(); ++frame) Game.App().RunFrame();
+        for (int i = 0; i < 5; ++i) Game.App().RunFrame();
+        return Player.Done();
+    }
+
+    PipPathGame Game;
+    ScreenAutoplay Player;
+};
+
+constexpr long long TenMinutes = 60LL * 60 * 10;
+
+TEST(GameFlowTest, AFirstStartPlaysAllNineLevelsThroughTheScreensWithTheTutorialStopOnce) {
+    DataDirectory data;
+    engine::LogCapture log;
+    PlayedRun run(data, {.Levels = 9});
+    ASSERT_TRUE(run.Play(TenMinutes)) << run.Player.CompletedLevels() << " levels";
+    EXPECT_EQ(log.Count("LEVEL_COMPLETED"), 9);
+    EXPECT_EQ(log.Count("OnNextLevelButton"), 8) << "every level but the last left through the next-level button";
+    EXPECT_EQ(run.Player.MenuPresses(), 8);
+    EXPECT_TRUE(run.Player.TutorialStopSeen());
+    EXPECT_EQ(run.Player.LostRuns(), 0);
+    EXPECT_EQ(log.ErrorCount(), 0);
+
+    const CommonGameData record = ReadRecord(data.Record());
+    EXPECT_EQ(record.GameData.ValueGameData.UpdateVersionShot, 30);
+    EXPECT_EQ(record.GameData.ReferenceGameData.CurrentLevelIndex->Value(), 0) << "nine levels played in a cycle";
+    EXPECT_FALSE(record.GameData.ValueGameData.IsTutorialMode) << "the stop has been shown";
+}
+
+TEST(GameFlowTest, AWrongMoveEndsTheRunAndTheRetryControlPlaysTheLevelAgain) {
+    // Level 1 offers its two tiles at once; one of them does not fit the first gap.
+    DataDirectory data;
+    WriteRecord(data.Record(), 1);
+    engine::LogCapture log;
+    PlayedRun run(data, {.Levels = 1, .OneWrongMove = true});
+    ASSERT_TRUE(run.Play(TenMinutes));
+    EXPECT_EQ(run.Player.LostRuns(), 1);
+    EXPECT_EQ(log.Count("OnRestart"), 1) << "retried through the in-game menu's control";
+    EXPECT_EQ(log.Count("LEVEL_COMPLETED"), 1);
+    EXPECT_TRUE(log.Contains("lastDomino.SideValueB 5 ,selectedDomino.SideValueA 3 , nextDomino.SideValueA 6 , "
+                             "selectedDomino.SideValueB 4"))
+        << "the wrong tile was judged";
+    EXPECT_EQ(ReadRecord(data.Record()).GameData.ReferenceGameData.CurrentLevelIndex->Value(), 2);
+}
+
+// The launcher as a process: its log lines on standard error, its exit code.
+TEST(GameFlowTest, TheLauncherPlaysNineLevelsHeadlessAndExitsZero) {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "pippath";
+    ASSERT_TRUE(std::filesystem::exists(program)) << program;
+    DataDirectory data;
+    const std::string command =
+        "'" + program.string() + "' --headless --autoplay --levels 9 --data-dir '" + data.Text() + "' 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string errors;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) errors.append(buffer, n);
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+    size_t lines = 0;
+    for (size_t at = errors.find("LEVEL_COMPLETED\n"); at != std::string::npos; at = errors.find("LEVEL_COMPLETED\n", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 9u);
+}
+
+TEST(GameFlowTest, TheLauncherRefusesOptionsThatCannotGoTogether) {
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "pippath";
+    for (const char* options : {"--headless --screenshot x.png", "--headless --levels 2", "--headless --window 12x", "--frames -3"}) {
+        const std::string command = "'" + program.string() + "' " + options + " >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << options;
+        EXPECT_NE(WEXITSTATUS(status), 0) << options;
+    }
+}
+
+} // namespace
