@@ -6,14 +6,41 @@
 set(PIPPATH_WEB_DIR "${CMAKE_SOURCE_DIR}/web")
 set(PIPPATH_WEB_FONT_DIR "/usr/share/fonts/truetype/dejavu" CACHE PATH "Folder of DejaVuSans.ttf and DejaVuSans-Bold.ttf")
 
+# The fonts are cut down to the characters the font atlas bakes (engine/render/Font.cpp: ASCII,
+# Latin-1 and its few extra symbols; keep the list below in step with it), their kerning kept and
+# their hinting (unused by the rasteriser) dropped: about 20 KiB each instead of 700. Without
+# Debian's python3-fonttools the whole fonts are packaged.
+set(PIPPATH_WEB_FONT_GLYPHS "U+0020-007E,U+00A0-00FF,U+2013,U+2014,U+2018,U+2019,U+201C,U+201D,U+2022,U+2026,U+20AC,U+2122")
+find_program(PIPPATH_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+set(PIPPATH_WEB_FONTS "")
+if(PIPPATH_SYSTEM_PYTHON)
+  execute_process(COMMAND "${PIPPATH_SYSTEM_PYTHON}" -c "import fontTools.subset" RESULT_VARIABLE PIPPATH_NO_FONTTOOLS OUTPUT_QUIET ERROR_QUIET)
+endif()
+foreach(face DejaVuSans DejaVuSans-Bold)
+  if(PIPPATH_SYSTEM_PYTHON AND PIPPATH_NO_FONTTOOLS EQUAL 0)
+    set(font "${CMAKE_BINARY_DIR}/fonts/${face}.ttf")
+    add_custom_command(OUTPUT "${font}"
+      COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/fonts"
+      COMMAND "${PIPPATH_SYSTEM_PYTHON}" -m fontTools.subset "${PIPPATH_WEB_FONT_DIR}/${face}.ttf"
+              "--unicodes=${PIPPATH_WEB_FONT_GLYPHS}" --layout-features=kern --no-hinting "--output-file=${font}"
+      DEPENDS "${PIPPATH_WEB_FONT_DIR}/${face}.ttf"
+      COMMENT "Cutting ${face} down to the atlas's characters" VERBATIM)
+  else()
+    set(font "${PIPPATH_WEB_FONT_DIR}/${face}.ttf")
+  endif()
+  list(APPEND PIPPATH_WEB_FONTS "${font}")
+endforeach()
+if(NOT (PIPPATH_SYSTEM_PYTHON AND PIPPATH_NO_FONTTOOLS EQUAL 0))
+  message(STATUS "python3-fonttools not found: the web build packages the whole fonts")
+endif()
+add_custom_target(pippath_web_fonts DEPENDS ${PIPPATH_WEB_FONTS})
+list(GET PIPPATH_WEB_FONTS 0 PIPPATH_WEB_REGULAR_FONT)
+list(GET PIPPATH_WEB_FONTS 1 PIPPATH_WEB_BOLD_FONT)
+
 # C++ exceptions are part of the engine's contract (failures are exceptions), so catching them
 # is switched on for every source of the browser build.
 target_compile_options(pippath_engine PUBLIC -fexceptions)
 target_link_options(pippath_engine PUBLIC -fexceptions)
-
-# The layers above the engine do not build for the browser yet (zlib, a Linux-only rename, a
-# floating-point from_chars and threads): the library is built only when a program asks for it.
-set_target_properties(pippath_game PROPERTIES EXCLUDE_FROM_ALL TRUE)
 
 # pippath_web_program(<name> PAGE <page.html> TITLE <text> [LIBRARY <target>] [OPTIONS <query names>...]
 #                     SOURCES <files>...)
@@ -35,9 +62,10 @@ function(pippath_web_program name)
     -lidbfs.js
     "--pre-js=${PIPPATH_WEB_DIR}/pre.js"
     "--preload-file=${CMAKE_SOURCE_DIR}/assets@${PIPPATH_ASSETS_DIR}"
-    "--preload-file=${PIPPATH_WEB_FONT_DIR}/DejaVuSans.ttf@${PIPPATH_FONT}"
-    "--preload-file=${PIPPATH_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS "${PIPPATH_WEB_DIR}/pre.js")
+    "--preload-file=${PIPPATH_WEB_REGULAR_FONT}@${PIPPATH_FONT}"
+    "--preload-file=${PIPPATH_WEB_BOLD_FONT}@/fonts/DejaVuSans-Bold.ttf")
+  add_dependencies(${name} pippath_web_fonts)
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS "${PIPPATH_WEB_DIR}/pre.js" ${PIPPATH_WEB_FONTS})
 
   set(PAGE_TITLE "${WEB_TITLE}")
   set(PROGRAM "${name}")
@@ -56,3 +84,7 @@ pippath_web_program(engine-demo-web PAGE engine-demo.html TITLE "Pip Path engine
   SOURCES "${PIPPATH_WEB_DIR}/engine-demo/main.cpp" "${CMAKE_SOURCE_DIR}/tools/engine-demo/DemoScene.cpp"
           "${CMAKE_SOURCE_DIR}/tools/engine-demo/DemoUi.cpp")
 target_include_directories(engine-demo-web PRIVATE "${CMAKE_SOURCE_DIR}/tools/engine-demo")
+
+# The game: the desktop's composition root on the web platform. ?bot turns the autoplay player on.
+pippath_web_program(pippath PAGE index.html TITLE "Pip Path" LIBRARY pippath_game OPTIONS bot
+  SOURCES "${PIPPATH_WEB_DIR}/game/main.cpp")

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source web/require-packages.sh
 
-require_packages cmake make emscripten libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev fonts-dejavu-core
+require_packages cmake make emscripten libglm-dev nlohmann-json3-dev libfmt-dev libstb-dev fonts-dejavu-core python3-fonttools
 require_node
 # emscripten's tools are node programs that use the system's node modules.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"

@@ -40,7 +40,8 @@ try {
       console.log(`frame interval (rAF)      median ${gaps[gaps.length >> 1].toFixed(1)} ms, 95th ${gaps[Math.floor(gaps.length * 0.95)].toFixed(1)} ms`);
       const work = [];
       for (let i = 0; i < 60; ++i) {
-        work.push(await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(Module.demoStats ? Module.demoStats.workMs : NaN)))));
+        work.push(await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => r(
+          Module.demoStats ? Module.demoStats.workMs : JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).workMs)))));
       }
       const w = work.filter(Number.isFinite).sort((a, b) => a - b);
       if (w.length) console.log(`frame work (main thread)  median ${w[w.length >> 1].toFixed(2)} ms, 95th ${w[Math.floor(w.length * 0.95)].toFixed(2)} ms`);

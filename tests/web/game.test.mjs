@@ -1,0 +1,126 @@
+// The game in headless Chromium on a phone-sized touch screen: the first level comes up, a pool
+// tile tapped by touch is placed, the bot (?bot=1) finishes level 0, and after a reload the
+// progress is still there. Any console error fails a test. The game's state is read through
+// the page hook Module.ccall('pippath_game_state', 'string') (web/game/main.cpp).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import path from 'node:path';
+import { serve, launchBrowser, phoneContext, watchConsole, repoRoot } from './support.mjs';
+
+const shots = path.join(repoRoot, 'docs/screenshots');
+const PlacementLine = /^lastDomino\.SideValueB /;
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+  await mkdir(shots, { recursive: true });
+});
+after(async () => { await browser?.close(); await server?.close(); });
+
+function gameState(page) {
+  return page.evaluate(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])));
+}
+
+// Waits until the game scene shows `stages` (and, when given, level `level`) with tiles in the
+// pool, and answers its state.
+async function waitForLevel(page, { stages = ['GameStart', 'Tutorial', 'Play'], level, timeout = 60000 } = {}) {
+  await page.waitForFunction(({ stages, level }) => {
+    if (!window.Module || typeof Module.ccall !== 'function' || !Module.calledRun) return false;
+    const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
+    return stages.includes(s.stage) && s.pool.length > 0 && (level === undefined || s.level === level);
+  }, { stages, level }, { timeout, polling: 100 });
+  return gameState(page);
+}
+
+// Console lines, in order, for the checks that look for what the game logs.
+function recordConsole(page) {
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  return lines;
+}
+
+// A point of the game's screen (drawable pixels from the bottom-left) in page (CSS) pixels.
+function toPage(page, point) {
+  return page.evaluate(({ x, y }) => {
+    const canvas = document.getElementById('canvas');
+    const rect = canvas.getBoundingClientRect();
+    return { x: rect.left + (x * rect.width) / canvas.width, y: rect.top + ((canvas.height - y) * rect.height) / canvas.height };
+  }, point);
+}
+
+async function untilFrames(page, count) {
+  const now = (await gameState(page)).frames;
+  await page.waitForFunction((target) => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).frames >= target,
+    now + count, { timeout: 20000 });
+}
+
+test('the first level comes up and a pool tile tapped by touch is placed on the track', async () => {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  const problems = watchConsole(page);
+  const lines = recordConsole(page);
+  try {
+    await page.goto(`${server.origin}/index.html`);
+    const start = await waitForLevel(page, { level: 0 });
+    assert.deepEqual([start.width, start.height], [720, 1280]);
+    assert.equal(await page.locator('#overlay').isHidden(), true, 'the loading indicator goes with the first frame');
+    await untilFrames(page, 20); // let the level's tiles settle in place
+    await page.screenshot({ path: path.join(shots, 'web-game-level-0.png') });
+
+    // Tap the fitting tile on offer: the game logs the placement of that very tile, and the
+    // track's filled run reaches past the gap.
+    const state = await gameState(page);
+    const tile = state.pool.find((t) => t.fits);
+    assert.ok(tile, `a fitting tile is on offer (${JSON.stringify(state.pool)})`);
+    const at = await toPage(page, tile);
+    await page.touchscreen.tap(at.x, at.y);
+    await untilFrames(page, 30);
+    const placements = lines.filter((l) => PlacementLine.test(l));
+    assert.equal(placements.length, 1, 'one tap, one placement');
+    assert.match(placements[0], new RegExp(`selectedDomino\\.SideValueA ${tile.a} .*selectedDomino\\.SideValueB ${tile.b}$`));
+    const after = await gameState(page);
+    assert.ok(after.lastPosition > state.lastPosition, `the gap after ${state.lastPosition} is filled (${after.lastPosition})`);
+    assert.ok(['Play', 'Tutorial'].includes(after.stage), `the run goes on (${after.stage})`);
+    await page.screenshot({ path: path.join(shots, 'web-game-placed.png') });
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('the bot finishes level 0 and the progress is still there after a reload', async () => {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  const problems = watchConsole(page);
+  const lines = recordConsole(page);
+  try {
+    await page.goto(`${server.origin}/index.html?bot=1`);
+    await waitForLevel(page, { level: 0 });
+    await page.waitForFunction(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).botLevels >= 1, null,
+      { timeout: 180000, polling: 250 });
+    assert.ok(lines.includes('LEVEL_COMPLETED'), 'the game logged the level as completed');
+    const done = await gameState(page);
+    assert.equal(done.stage, 'LevelCompleted');
+    assert.equal(done.level, 1, 'the next level is level 1');
+    await untilFrames(page, 30);
+    await page.screenshot({ path: path.join(shots, 'web-game-level-completed.png') });
+    // The save reaches IndexedDB before the page goes.
+    await page.waitForFunction(() => {
+      const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
+      return s.persistent && !s.flushing;
+    }, null, { timeout: 10000 });
+    assert.equal((await gameState(page)).flushFailures, 0);
+
+    await page.goto(`${server.origin}/index.html`);
+    const again = await waitForLevel(page, { stages: ['GameStart', 'Tutorial', 'Play'] });
+    assert.equal(again.level, 1, 'the game goes on at level 1');
+    assert.equal(again.botLevels, 0, 'no bot without the page option');
+    await untilFrames(page, 20);
+    await page.screenshot({ path: path.join(shots, 'web-game-level-1.png') });
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -1,0 +1,192 @@
+// Pip Path in the browser: the desktop's composition root on the web platform, drawn with
+// WebGL2, sounding through Web Audio, its progress and settings in the persistent directory
+// kept in IndexedDB. The page option ?bot switches the autoplay player on: ?bot (or on) plays
+// on, ?bot=N stops after N completed levels, ?bot=0 (or off) leaves the game to the player.
+//
+// The page can ask what the game shows: Module.ccall('pippath_game_state', 'string') answers a
+// JSON object with the frames drawn, the drawable size, the game scene's stage, level index and
+// last filled track position, its pool tiles (pips, whether each fits the next gap, and centre
+// in the game's screen pixels, from the bottom-left), the bot's completed levels and the
+// storage's state. Tests read it; the game never does.
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/html5/browser/BrowserLog.h"
+#include "engine/platform/html5/browser/WebAudioBackend.h"
+#include "engine/platform/html5/browser/WebMainLoop.h"
+#include "engine/platform/html5/browser/WebPlatform.h"
+#include "engine/platform/html5/browser/WebStorage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderBackend.h"
+#include "game/ecs/extensions/EcsExtensions.h"
+#include "game/systems/PlaceDominoSystem.h"
+#include "game/systems/SystemsCommon.h"
+#include "game/views/DominoView.h"
+#include "shell/Autoplay/InGameMenuControls.h"
+#include "shell/Autoplay/ScreenAutoplay.h"
+#include "shell/Composition/PipPathGame.h"
+
+#include <emscripten/emscripten.h>
+#include <fmt/format.h>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace ECS::Game::Systems;
+namespace Ext = ECS::Utils::Extensions::EcsExtensions;
+
+// Everything the frames use; the loop destroys it, members in reverse order (the bot before
+// the game, the game before the storage it saves into).
+struct GameProgram {
+    std::unique_ptr<engine::WebStorage> Storage;
+    engine::WebPlatform* Platform = nullptr;
+    std::unique_ptr<Runtime::Composition::PipPathGame> Game;
+    std::unique_ptr<Runtime::Autoplay::ScreenAutoplay> Bot;
+};
+
+std::weak_ptr<GameProgram> g_program;
+
+EM_JS(void, pippath_game_fatal, (const char* text), {
+    if (Module.onFatalError) Module.onFatalError(UTF8ToString(text));
+});
+
+// The value of --bot: the number of levels to play (negative: play on), or none for no bot
+// (also, with a logged error, for a value that is neither).
+std::optional<int> BotLevels(int argc, char** argv) {
+    std::optional<int> levels;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--bot" || arg == "--bot=on") {
+            levels = -1;
+        } else if (arg.starts_with("--bot=")) {
+            const std::string_view value = arg.substr(6);
+            if (value == "0" || value == "off") {
+                levels.reset();
+            } else if (!value.empty() && value.size() <= 4 && value.find_first_not_of("0123456789") == std::string_view::npos) {
+                levels = std::stoi(std::string(value));
+            } else {
+                // A mistyped address still opens the game, for the player.
+                engine::Log::Error("pippath: ?bot expects on, off or a number of levels; playing without the bot");
+                levels.reset();
+            }
+        } else {
+            engine::Log::Error(fmt::format("pippath: unknown option {} ignored", arg));
+        }
+    }
+    return levels;
+}
+
+const char* StageName(EGameStage stage) {
+    switch (stage) {
+    case EGameStage::GameOver: return "GameOver";
+    case EGameStage::Play: return "Play";
+    case EGameStage::LevelCompleted: return "LevelCompleted";
+    case EGameStage::GameStart: return "GameStart";
+    case EGameStage::Tutorial: return "Tutorial";
+    case EGameStage::EnterGameOverTransition: return "EnterGameOverTransition";
+    case EGameStage::InGameOverTransition: return "InGameOverTransition";
+    }
+    throw std::out_of_range("EGameStage");
+}
+
+// What the game scene shows, as JSON (stage null and an empty pool outside the game scene).
+std::string StateJson(GameProgram& p) {
+    Runtime::Composition::PipPathGame& game = *p.Game;
+    std::string scene = "\"stage\":null,\"level\":null,\"lastPosition\":null,\"pool\":[]";
+    engine::di::Container* container = game.GameContainer();
+    World* world = container ? container->TryResolve<World>() : nullptr;
+    const Entity stageEntity = world ? Ext::GetEntity<GameStageComponent>(*world) : Entity{};
+    const Entity progress = world ? Ext::GetEntity<GameDataComponent>(*world) : Entity{};
+    if (world && !stageEntity.IsNull() && !progress.IsNull()) {
+        auto& last = world->GetFilter<Inc<DominoComponent, PositionComponent, LastComponent>>();
+        auto& next = world->GetFilter<Inc<DominoComponent, PositionComponent, NextComponent>>();
+        const DominoComponent before = last.Count() > 0 ? last.Get<DominoComponent>(0) : DominoComponent::Empty;
+        const DominoComponent after = next.Count() > 0 ? next.Get<DominoComponent>(0) : DominoComponent::Empty;
+        std::string pool;
+        auto& tiles = world->GetFilter<Inc<MonoLinkComponent<ECS::Game::Views::DominoView>, InPoolComponent>>();
+        engine::Camera* camera = game.GameCamera();
+        for (uint32_t i = 0; camera && i < tiles.Count(); ++i) {
+            const Entity tile = tiles.GetEntity(i);
+            auto* view = tiles.Get<MonoLinkComponent<ECS::Game::Views::DominoView>>(i).View;
+            if (!view || !view->DominoViewRoot || !view->GetGameObject().ActiveInHierarchy() || tile.Has<DelayedDestroyComponent>())
+                continue;
+            const glm::vec3 screen = camera->WorldToScreenPoint(view->DominoViewRoot->Position());
+            if (screen.z <= 0.0f) continue;
+            const DominoComponent value = tile.Get<DominoComponent>();
+            pool += fmt::format("{}{{\"x\":{:.1f},\"y\":{:.1f},\"a\":{},\"b\":{},\"fits\":{}}}", pool.empty() ? "" : ",", screen.x,
+                                screen.y, value.SideValueA, value.SideValueB, PlaceDominoSystem::Matches(before, value, after));
+        }
+        scene = fmt::format("\"stage\":\"{}\",\"level\":{},\"lastPosition\":{},\"pool\":[{}]",
+                            StageName(stageEntity.Get<GameStageComponent>().Value),
+                            progress.Get<GameDataComponent>().ReferenceGameData.CurrentLevelIndex->Value(),
+                            last.Count() > 0 ? fmt::format("{}", last.Get<PositionComponent>(0).Value) : "null", pool);
+    }
+    const glm::ivec2 size = p.Platform->DrawableSize();
+    const engine::StorageFlushQueue& queue = p.Storage->Queue();
+    return fmt::format("{{\"frames\":{},\"width\":{},\"height\":{},{},\"botLevels\":{},\"persistent\":{},"
+                       "\"flushing\":{},\"flushFailures\":{},\"workMs\":{:.3f}}}",
+                       p.Platform->PresentCount(), size.x, size.y, scene, p.Bot ? p.Bot->CompletedLevels() : 0, p.Storage->Persistent(),
+                       queue.Running() || queue.Pending(), queue.Failures(), p.Platform->LastFrameWorkMs());
+}
+
+void Start(int argc, char** argv) {
+    auto program = std::make_shared<GameProgram>();
+    GameProgram& p = *program;
+    const std::optional<int> botLevels = BotLevels(argc, argv);
+    p.Storage = std::make_unique<engine::WebStorage>();
+    auto platform = std::make_unique<engine::WebPlatform>();
+    p.Platform = platform.get();
+    Runtime::Composition::PipPathGameDesc desc;
+    desc.DataDirectory = std::string(engine::WebStorage::Directory) + "/";
+    desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(platform->Dialect());
+    desc.AudioBackend = engine::CreateBrowserAudioBackend();
+    p.Game = std::make_unique<Runtime::Composition::PipPathGame>(std::move(platform), std::move(desc));
+    auto& audio = p.Game->ProjectContainer().Resolve<engine::AudioDevice>();
+    p.Platform->AddSuspendListener([&audio](bool suspended) { audio.SetSuspended(suspended); });
+    if (botLevels) {
+        Runtime::Composition::PipPathGame& game = *p.Game;
+        p.Bot = std::make_unique<Runtime::Autoplay::ScreenAutoplay>(
+            game, [&game](Runtime::Autoplay::EMenuControl control) { return Runtime::Autoplay::FindInGameMenuControl(game, control); },
+            Runtime::Autoplay::AutoplayDesc{.Levels = *botLevels, .MenuDelaySeconds = 1.2f});
+        engine::Log::Info(*botLevels < 0 ? std::string("pippath: the bot plays")
+                                         : fmt::format("pippath: the bot plays {} levels", *botLevels));
+    }
+    engine::AttachWebStorage(p.Game->App(), *p.Platform, *p.Storage);
+    g_program = program;
+    engine::RunOnAnimationFrames(p.Game->App(), *p.Platform, program);
+}
+
+} // namespace
+
+// Called by the page between frames; the text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pippath_game_state() {
+    static std::string text;
+    const std::shared_ptr<GameProgram> program = g_program.lock();
+    try {
+        text = program ? StateJson(*program) : std::string("{\"stopped\":true}");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("pippath: cannot read the game state: ") + e.what());
+        text = "{\"stopped\":true}";
+    }
+    return text.c_str();
+}
+
+int main(int argc, char** argv) {
+    engine::UseBrowserConsoleLog();
+    try {
+        Start(argc, argv);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("pippath: ") + e.what());
+        pippath_game_fatal(e.what());
+        return 1;
+    }
+    return 0;
+}
