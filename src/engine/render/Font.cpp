@@ -1,9 +1,9 @@
 #include "engine/render/Font.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -26,9 +26,12 @@ namespace engine {
 namespace {
 
 std::vector<unsigned char> ReadFontFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("Cannot open font {}", path));
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || !std::filesystem::is_regular_file(path, ec)) throw std::runtime_error(fmt::format("Cannot open font {}", path));
+    std::vector<unsigned char> data(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
     stbtt_fontinfo info;
     if (data.empty() || stbtt_GetNumberOfFonts(data.data()) < 1 || !stbtt_InitFont(&info, data.data(), 0))
         throw std::runtime_error(fmt::format("Cannot read font {}: not a TrueType font", path));

@@ -60,17 +60,6 @@ struct Program {
     }
 };
 
-// Mip levels come from the texture, made on the CPU: glGenerateMipmap is slow on software
-// renderers (a large atlas took a tenth of a second), and a loader can make them off the main
-// thread ahead of the first frame.
-void UploadMipmaps(const Texture& texture) {
-    const auto& levels = texture.MipLevels();
-    for (size_t i = 0; i < levels.size(); ++i)
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].Width, levels[i].Height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, levels[i].Rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
-}
-
 struct GpuMesh {
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
     uint32_t Version = 0;
@@ -137,15 +126,22 @@ struct GlRenderBackend::State {
         if (!gpu.Id) glGenTextures(1, &gpu.Id);
         glBindTexture(GL_TEXTURE_2D, gpu.Id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+        // Filters and the level count first: the driver then sizes the storage once, at level 0.
         const bool linear = texture.Filter() == Texture::EFilter::Linear;
-        if (linear) UploadMipmaps(texture);
-        else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        const auto* levels = linear ? &texture.MipLevels() : nullptr;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels ? static_cast<GLint>(levels->size()) : 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        // Mip levels come from the texture, made on the CPU: glGenerateMipmap is slow on software
+        // renderers, and a loader can make them off the main thread ahead of the first frame.
+        if (levels)
+            for (size_t i = 0; i < levels->size(); ++i)
+                glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, (*levels)[i].Width, (*levels)[i].Height, 0,
+                             GL_RGBA, GL_UNSIGNED_BYTE, (*levels)[i].Rgba.data());
         gpu.Version = texture.Version();
         return gpu.Id;
     }
