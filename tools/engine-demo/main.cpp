@@ -3,6 +3,7 @@
 // used as the start-up reference.
 #include "BareWindow.h"
 #include "DemoScene.h"
+#include "DemoUi.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
@@ -87,6 +88,7 @@ int Run(const Options& o) {
     Renderer renderer(app.Scenes(), *backend, *font);
     demo::DemoOverlay overlay(*font);
     renderer.AddUiSource(overlay);
+    demo::DemoUi ui(app, scene, renderer);
 
     app.AddFrameHandler(EFrameStage::Input, [&] {
         const Input& input = app.GetInput();

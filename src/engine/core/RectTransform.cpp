@@ -44,7 +44,7 @@ void RectTransform::SetSizeDelta(glm::vec2 value) {
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
-    SetSizeDelta(size - ParentRect().Size * (_anchorMax - _anchorMin));
+    SetSizeDelta(size - ParentRect().Size() * (_anchorMax - _anchorMin));
 }
 
 Rect RectTransform::ParentRect() const {
@@ -54,7 +54,7 @@ Rect RectTransform::ParentRect() const {
 
 glm::vec2 RectTransform::AnchorReference() const {
     const Rect parent = ParentRect();
-    return parent.Min + parent.Size * glm::mix(_anchorMin, _anchorMax, _pivot);
+    return parent.Min + parent.Size() * glm::mix(_anchorMin, _anchorMax, _pivot);
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const { return glm::vec2(LocalPosition()) - AnchorReference(); }
@@ -65,13 +65,13 @@ void RectTransform::SetAnchoredPosition(glm::vec2 value) {
 }
 
 Rect RectTransform::GetRect() const {
-    const glm::vec2 size = ParentRect().Size * (_anchorMax - _anchorMin) + _sizeDelta;
-    return {-_pivot * size, size};
+    const glm::vec2 size = ParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    return Rect::FromMinSize(-_pivot * size, size);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = GetRect();
-    const glm::vec2 lo = r.Min, hi = r.Max();
+    const glm::vec2 lo = r.Min, hi = r.Max;
     return {TransformPoint({lo.x, lo.y, 0}), TransformPoint({lo.x, hi.y, 0}), TransformPoint({hi.x, hi.y, 0}),
             TransformPoint({hi.x, lo.y, 0})};
 }

@@ -1,21 +1,11 @@
 #pragma once
+#include "engine/core/Rect.h"
 #include <array>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Transform.h"
 
 namespace engine {
-
-struct Rect {
-    glm::vec2 Min{0.0f};
-    glm::vec2 Size{0.0f};
-    glm::vec2 Max() const { return Min + Size; }
-    glm::vec2 Center() const { return Min + Size * 0.5f; }
-    bool Contains(glm::vec2 point) const {
-        return point.x >= Min.x && point.y >= Min.y && point.x <= Min.x + Size.x && point.y <= Min.y + Size.y;
-    }
-    bool operator==(const Rect&) const = default;
-};
 
 // The transform of a UI object: a rectangle laid out against the parent's rectangle.
 // - the anchors (normalised points of the parent rect) give the reference area; the size is the

@@ -5,12 +5,6 @@
 
 namespace engine {
 
-Rect Rect::Intersect(const Rect& other) const {
-    Rect r{glm::max(Min, other.Min), glm::min(Max, other.Max)};
-    r.Max = glm::max(r.Max, r.Min);
-    return r;
-}
-
 uint32_t PackColor(const glm::vec4& color) {
     const glm::vec4 c = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
     return static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 | static_cast<uint32_t>(c.b) << 16 |

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Rect.h"
 #include "engine/render/Texture.h"
 
 #include <glm/vec2.hpp>
@@ -9,16 +10,6 @@
 #include <vector>
 
 namespace engine {
-
-// Axis-aligned rectangle in pixels, origin bottom-left, y up (the UI and camera convention).
-struct Rect {
-    glm::vec2 Min{0.0f};
-    glm::vec2 Max{0.0f};
-
-    glm::vec2 Size() const { return Max - Min; }
-    bool Contains(glm::vec2 p) const { return p.x >= Min.x && p.y >= Min.y && p.x <= Max.x && p.y <= Max.y; }
-    Rect Intersect(const Rect& other) const;
-};
 
 struct BatchVertex {
     glm::vec3 Position;

@@ -116,7 +116,7 @@ TEST(RectTransformTest, AnchorsPivotAndSizeLayOutAgainstTheParent) {
     panel.SetSizeDelta({0, -20});
     panel.SetPivot({0, 0});
     panel.SetAnchoredPosition({0, 0});
-    EXPECT_EQ(panel.GetRect().Size, glm::vec2(500, 480));
+    EXPECT_EQ(panel.GetRect().Size(), glm::vec2(500, 480));
     auto corners = panel.GetWorldCorners();
     ExpectNear(corners[0], {0, -250, 0});
     ExpectNear(corners[2], {500, 230, 0});

@@ -1,0 +1,58 @@
+#pragma once
+#include <chrono>
+
+#include "engine/di/Inject.h"
+#include "engine/di/Lifecycle.h"
+#include "engine/platform/storage/PreferenceStore.h"
+#include "services/CommonPlayerData/CommonGameData.h"
+#include "services/CommonPlayerData/ICommonGameDataService.h"
+#include "shell/SceneLoading/ISceneLoadingManager.h"
+
+namespace Runtime::Initializers {
+
+// The splash scene's initializer: decides the fate of the stored progress and goes straight to
+// the first game scene.
+//
+// Initialize: writes IsCreativeModeEnabled under "CreativeMode" and saves the preferences; when
+// the progress's format number is not 30 (every first start included) the stored progress is
+// removed and a fresh record saved: format 30, tutorial on, every observable value at its
+// default, the first-play date carried over (or now, when the record had none); then
+// "Level_0" is requested. Progress already at 30 is left untouched.
+class SplashLoadGameInitializer final : public engine::di::IInitializable {
+public:
+    using GameDataService =
+        Runtime::Services::CommonPlayerData::ICommonGameDataService<Runtime::Services::CommonPlayerData::Data::CommonGameData>;
+    using Inject = engine::di::Args<GameDataService&, Runtime::Services::SceneLoading::ISceneLoadingManager&,
+                                    engine::PreferenceStore&>;
+    using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;
+
+    static constexpr int UpdateVersionShot = 30;
+    static constexpr const char* CreativeModeKey = "CreativeMode";
+    static constexpr const char* FirstScene = "Level_0";
+
+    SplashLoadGameInitializer(GameDataService& commonGameDataService,
+                              Runtime::Services::SceneLoading::ISceneLoadingManager& sceneLoadingManager,
+                              engine::PreferenceStore& preferences)
+        : _commonGameDataService(commonGameDataService), _sceneLoadingManager(sceneLoadingManager),
+          _preferences(preferences) {}
+
+    // The creative-mode switch written at every start; nothing in the game turns it on.
+    int IsCreativeModeEnabled = 0;
+
+    void Initialize() override;
+
+private:
+    GameDataService& _commonGameDataService;
+    Runtime::Services::SceneLoading::ISceneLoadingManager& _sceneLoadingManager;
+    engine::PreferenceStore& _preferences;
+    int _updateVersionShot = UpdateVersionShot;
+};
+
+// The menu scene's initializer: nothing to set up (no code opens the main menu).
+class MenuInitializer final : public engine::di::IInitializable {
+public:
+    using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;
+    void Initialize() override {}
+};
+
+} // namespace Runtime::Initializers

@@ -1,0 +1,96 @@
+#include "shell/Installers/ProjectInstallers.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/di/SignalBusInstaller.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/storage/PreferenceStore.h"
+#include "kelvutils/Audio/KelvAudioInitializer.h"
+#include "kelvutils/Dao/DataPool.h"
+#include "kelvutils/Dao/LocalStorageDao.h"
+#include "kelvutils/PlayerPrefs/PersistancePlayerPrefsManager.h"
+#include "quilvo/UiBindExtensions.h"
+#include "quilvo/WindowsController.h"
+#include "screens/BlackScreen/BlackScreenWindow.h"
+#include "services/CommonPlayerData/CommonGameDataInstaller.h"
+#include "services/Storage/DefaultSeparateThreadExecutor.h"
+#include "services/Storage/PlayerSettingsJson.h"
+#include "shell/Context/ResourceSubstitute.h"
+#include "shell/SceneLoading/SceneLoadingManager.h"
+#include "shell/signals/SignalBindProperties.h"
+#include "shell/signals/SignalBlackScreen.h"
+#include "shell/signals/SignalMakeHudButtonsVisible.h"
+#include "shell/signals/SignalOpenUi.h"
+#include "shell/signals/SignalQuestionChoice.h"
+
+namespace Runtime::Installers {
+
+using Context::ResourceSubstitute;
+using engine::di::Container;
+
+void ProjectInstaller::InstallBindings(Container& container) {
+    // The reactive scheduler is the application's and runs on the main thread already.
+    engine::di::SignalBusInstaller::Install(container);
+    Services::CommonPlayerData::CommonGameDataInstaller::InstallServices(container);
+
+    container.BindInterfacesTo<::Utils::SeparateThreadExecutor::DefaultSeparateThreadExecutor<std::string>>().AsSingle();
+    container.BindInterfacesTo<::Utils::SeparateThreadExecutor::DefaultSeparateThreadExecutor<>>().AsSingle();
+    container.BindInterfacesTo<::Utils::SeparateThreadExecutor::DefaultSeparateThreadExecutor<KelvUtils::DataPoolPtr>>().AsSingle();
+    ResourceSubstitute::BindSubstituteInterfacesTo<Services::SceneLoading::ISceneLoadingManager,
+                                                   Services::SceneLoading::SceneLoadingManager>(container)
+        .AsSingle();
+    {
+        using KelvUtils::PlayerPrefs::IPlayerPrefsManager;
+        std::shared_ptr<IPlayerPrefsManager> substitute;
+        if (ResourceSubstitute::GetSubstituteData<IPlayerPrefsManager>(substitute) && substitute)
+            container.Bind<IPlayerPrefsManager>().FromInstance(substitute);
+        else
+            container.Bind<IPlayerPrefsManager>()
+                .FromMethod([](Container& c) {
+                    return std::make_unique<KelvUtils::PlayerPrefs::PersistancePlayerPrefsManager>(
+                        c.Resolve<engine::PreferenceStore>());
+                })
+                .AsSingle();
+    }
+    container.BindInterfacesTo<Game::Utils::KelvAudioInitializer>().AsSingle().NonLazy();
+    container.BindInterfacesTo<KelvUtils::Dao::LocalStorageDao<Services::PlayerSettings::PlayerSettings>>()
+        .AsTransient()
+        .WithArguments(std::string("playerSettings"));
+    Quilvo::BindWindow<Screens::BlackScreen::BlackScreenWindow>(container);
+}
+
+void SignalInstaller::InstallBindings(Container& container) {
+    engine::di::DeclareSignal<::Signals::SignalMakeHudButtonsVisible>(container);
+    engine::di::DeclareSignal<::Signals::SignalBlackScreen>(container);
+    engine::di::DeclareSignal<::Signals::SignalQuestionChoice>(container);
+    engine::di::DeclareSignal<SignalOpenUi>(container);
+    engine::di::DeclareSignal<SignalBindProperties>(container);
+}
+
+void ProjectPrefabsInstaller::InstallBindings(Container& container) {
+    using namespace DataBase::General::GameCFG;
+    ResourceSubstitute::BindFromSubstitute<IPrefabsBase>(container, *_assets.Prefabs);
+    ResourceSubstitute::BindFromSubstitute<IGameConfig>(container, *_assets.Game);
+    ResourceSubstitute::BindFromSubstitute<IMaterialBase>(container, *_assets.Materials);
+}
+
+void ProjectUiPrefabInstaller::InstallBindings(Container& container) {
+    auto& app = container.Resolve<engine::Application>();
+    engine::GameObject& canvas = app.Scenes().KeptScene().CreateUiObject("[PROJECT CANVAS]");
+    engine::Transform* parent = &canvas.GetTransform();
+    Quilvo::BindUiView<Screens::BlackScreen::BlackScreenViewController, Screens::BlackScreen::BlackScreenView>(
+        container,
+        [&app](engine::Transform* under) -> Screens::BlackScreen::BlackScreenView& {
+            auto& object = app.Scenes().CreateObject(under, "BlackScreenView", true);
+            return object.AddComponent<Screens::BlackScreen::BlackScreenView>();
+        },
+        parent);
+}
+
+void QuilvoInstaller::InstallBindings(Container& container) {
+    Quilvo::BindUiSignals(container, _layer);
+    Quilvo::BindWindowsController<Quilvo::WindowsController>(container, _layer);
+}
+
+} // namespace Runtime::Installers

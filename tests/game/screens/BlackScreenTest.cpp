@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/di/Container.h"
+#include "engine/di/SignalBus.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "quilvo/Signals/EWindowLayer.h"
+#include "quilvo/Signals/SignalBackWindow.h"
+#include "screens/BlackScreen/BlackScreenViewController.h"
+#include "shell/signals/SignalBlackScreen.h"
+
+namespace {
+
+using Screens::BlackScreen::BlackScreenView;
+using Screens::BlackScreen::BlackScreenViewController;
+using Signals::SignalBlackScreen;
+
+class BlackScreenTest : public ::testing::Test {
+protected:
+    BlackScreenTest() : app(std::make_unique<engine::HeadlessPlatform>()) {
+        container.Bind<engine::Application>().FromInstance(app);
+        view = &app.Scenes().CreateScene("Project").CreateUiObject("BlackScreenView").AddComponent<BlackScreenView>();
+        view->InjectFrom(container);
+        bus.DeclareSignal<SignalBlackScreen>();
+        bus.DeclareSignal<Quilvo::Signals::SignalBackWindow>({.Identifier = Quilvo::Signals::EWindowLayer::Project});
+        backs = bus.Subscribe<Quilvo::Signals::SignalBackWindow>([this] { ++backCount; }, Quilvo::Signals::EWindowLayer::Project);
+        controller = std::make_unique<BlackScreenViewController>(*view, bus);
+        controller->Initialize();
+    }
+    // Frames until the signal's callback runs (at most `limit`).
+    int FramesUntilComplete(SignalBlackScreen signal, int limit = 200) {
+        bool done = false;
+        signal.Complete = [&] { done = true; };
+        bus.Fire(signal);
+        for (int frame = 1; frame <= limit; ++frame) {
+            app.RunFrame();
+            if (done) return frame;
+        }
+        return -1;
+    }
+
+    engine::Application app;
+    engine::di::Container container{"Project"};
+    engine::di::SignalBus bus;
+    BlackScreenView* view = nullptr;
+    std::unique_ptr<BlackScreenViewController> controller;
+    engine::rx::DisposablePtr backs;
+    int backCount = 0;
+};
+
+TEST_F(BlackScreenTest, ZeroDurationFadesOverTheDefaultAndAGivenOneIsKept) {
+    // 60 frames a second: 0.2 s is 12 frames, 1 s is 60.
+    EXPECT_EQ(FramesUntilComplete(SignalBlackScreen(true)), 12);
+    EXPECT_EQ(view->Color(), glm::vec4(0, 0, 0, 1));
+    EXPECT_NEAR(FramesUntilComplete(SignalBlackScreen(false, {}, 1.0f)), 60, 1); // sums of 1/60 may fall short
+    EXPECT_EQ(view->Color(), view->DefaultColor()); // a finished hide restores the default colour
+}
+
+TEST_F(BlackScreenTest, AShowInRedFadesRedInAndTheNextHideRestoresOpaqueBlack) {
+    bus.Fire(SignalBlackScreen(true, {}, 1.0f, glm::vec4(1, 0, 0, 1)));
+    EXPECT_EQ(view->Color(), glm::vec4(1, 0, 0, 0)); // red, starting transparent
+    for (int i = 0; i < 30; ++i) app.RunFrame();
+    EXPECT_EQ(glm::vec3(view->Color()), glm::vec3(1, 0, 0));
+    EXPECT_GT(view->Color().a, 0.0f);
+    EXPECT_LT(view->Color().a, 1.0f);
+    for (int i = 0; i < 40; ++i) app.RunFrame();
+    EXPECT_EQ(view->Color(), glm::vec4(1, 0, 0, 1));
+
+    ASSERT_GT(FramesUntilComplete(SignalBlackScreen(false, {}, 1.0f, glm::vec4(0, 1, 0, 1))), 0);
+    EXPECT_EQ(view->Color(), glm::vec4(0, 0, 0, 1)); // a hide never takes the signal's colour
+}
+
+TEST_F(BlackScreenTest, AShowWithTheZeroColourKeepsTheCurrentColour) {
+    view->SetColor(glm::vec4(0, 0, 1, 1));
+    ASSERT_GT(FramesUntilComplete(SignalBlackScreen(true, {}, 0.5f, glm::vec4(0.0f))), 0);
+    EXPECT_EQ(view->Color(), glm::vec4(0, 0, 1, 1));
+}
+
+TEST_F(BlackScreenTest, OnlyAFinishedHideStepsBackOnTheProjectLayerBeforeTheCallback) {
+    int backsWhenCalled = -1;
+    SignalBlackScreen show(true);
+    ASSERT_GT(FramesUntilComplete(show), 0);
+    EXPECT_EQ(backCount, 0);
+    bus.Fire(SignalBlackScreen(false, [&] { backsWhenCalled = backCount; }, 0.1f));
+    EXPECT_EQ(backCount, 0);
+    for (int i = 0; i < 20; ++i) app.RunFrame();
+    EXPECT_EQ(backCount, 1);
+    EXPECT_EQ(backsWhenCalled, 1);
+}
+
+} // namespace
