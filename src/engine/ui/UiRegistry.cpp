@@ -111,4 +111,9 @@ std::vector<HorizontalLayoutGroup*>& LayoutGroups() {
     return list;
 }
 
+std::uint64_t& LayoutElementChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
+}
+
 } // namespace engine::ui::UiRegistry
