@@ -77,10 +77,10 @@ private:
     size_t _count = 0;
 };
 
-NodeTable& Nodes() {
-    static NodeTable nodes;
-    return nodes;
-}
+// Constant-initialised: the lookups on the hot path pay no guard for a function-local static.
+constinit NodeTable nodeTable;
+
+NodeTable& Nodes() { return nodeTable; }
 
 } // namespace
 
