@@ -1,0 +1,177 @@
+#include "game/scene/GameSceneBuilder.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "game/ecs/core/SceneData.h"
+#include "game/views/DominoPoolView.h"
+#include "game/views/MarkerViews.h"
+#include "game/views/PlayerView.h"
+#include "game/views/RowLayout.h"
+#include "game/views/look/AnimatorControllers.h"
+#include "game/views/look/GameLook.h"
+#include "game/views/look/Posers.h"
+
+namespace ECS::Game::Scene {
+
+using engine::GameObject;
+using Views::Look::GameLook;
+
+namespace {
+
+std::shared_ptr<engine::Mesh> Share(engine::Mesh mesh) { return std::make_shared<engine::Mesh>(std::move(mesh)); }
+
+GameObject& Model(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+                  std::shared_ptr<engine::Material> material, glm::vec3 position) {
+    GameObject& object = parent.CreateChild(name);
+    object.GetTransform().SetLocalPosition(position);
+    object.AddComponent<engine::MeshFilter>(std::move(mesh));
+    object.AddComponent<engine::MeshRenderer>(std::vector<std::shared_ptr<engine::Material>>{std::move(material)});
+    return object;
+}
+
+// A round-headed figure about 0.9 units tall, feet at the origin, facing +z.
+Views::PlayerView& BuildCharacter(engine::Scene& scene, engine::physics::PhysicsWorld& physics, Views::ViewServices services) {
+    GameObject& root = scene.CreateGameObject("Player");
+    auto& view = root.AddComponent<Views::PlayerView>(services);
+    view.Animator = &root.AddComponent<engine::anim::Animator>(Views::Look::CharacterController());
+    view.Body = &root.AddComponent<engine::physics::Rigidbody>(physics);
+    view.Body->SetKinematic(true);
+    view._walkSpeed = 1.7f;
+
+    GameObject& model = root.CreateChild("CharacterView");
+    view.CharacterView = &model.GetTransform();
+    const auto shirt = GameLook::MakeMaterial({0.23f, 0.52f, 1.0f, 1.0f}, 0.3f);
+    const auto pants = GameLook::MakeMaterial({0.16f, 0.17f, 0.3f, 1.0f}, 0.2f);
+    const auto skin = GameLook::MakeMaterial({1.0f, 0.82f, 0.64f, 1.0f}, 0.2f);
+    const auto hair = GameLook::MakeMaterial({0.35f, 0.2f, 0.12f, 1.0f}, 0.3f);
+    const auto dark = GameLook::MakeMaterial({0.08f, 0.08f, 0.1f, 1.0f}, 0.6f);
+
+    GameObject& body = model.CreateChild("Body");
+    Model(body, "Torso", Share(engine::MeshBuilder::RoundedBox({0.34f, 0.36f, 0.24f}, 0.1f, 3)), shirt, {0.0f, 0.52f, 0.0f});
+    GameObject& head = body.CreateChild("Head");
+    head.GetTransform().SetLocalPosition({0.0f, 0.72f, 0.0f});
+    Model(head, "Face", Share(engine::MeshBuilder::Sphere(0.16f, 20, 14)), skin, {0.0f, 0.1f, 0.0f});
+    Model(head, "Hair", Share(engine::MeshBuilder::Sphere(0.165f, 20, 14)), hair, {0.0f, 0.15f, -0.03f})
+        .GetTransform()
+        .SetLocalScale({1.0f, 0.75f, 1.0f});
+    Model(head, "EyeLeft", Share(engine::MeshBuilder::Sphere(0.03f, 10, 8)), dark, {-0.06f, 0.12f, 0.145f});
+    Model(head, "EyeRight", Share(engine::MeshBuilder::Sphere(0.03f, 10, 8)), dark, {0.06f, 0.12f, 0.145f});
+    const auto limb = [&](GameObject& parent, const char* name, glm::vec3 pivot, glm::vec3 size,
+                          std::shared_ptr<engine::Material> material) -> engine::Transform* {
+        GameObject& joint = parent.CreateChild(name);
+        joint.GetTransform().SetLocalPosition(pivot);
+        Model(joint, "Part", Share(engine::MeshBuilder::RoundedBox(size, 0.055f, 3)), material, {0.0f, -size.y * 0.5f, 0.0f});
+        return &joint.GetTransform();
+    };
+    auto& poser = root.AddComponent<Views::Look::CharacterPoser>();
+    poser.Animator = view.Animator;
+    poser.Body = &body.GetTransform();
+    poser.Head = &head.GetTransform();
+    poser.ArmLeft = limb(body, "ArmLeft", {-0.23f, 0.66f, 0.0f}, {0.11f, 0.3f, 0.11f}, shirt);
+    poser.ArmRight = limb(body, "ArmRight", {0.23f, 0.66f, 0.0f}, {0.11f, 0.3f, 0.11f}, shirt);
+    poser.LegLeft = limb(body, "LegLeft", {-0.09f, 0.35f, 0.0f}, {0.13f, 0.35f, 0.14f}, pants);
+    poser.LegRight = limb(body, "LegRight", {0.09f, 0.35f, 0.0f}, {0.13f, 0.35f, 0.14f}, pants);
+    return view;
+}
+
+engine::ParticleSettings Confetti(engine::Color color, uint32_t seed) {
+    engine::ParticleSettings settings;
+    settings.Duration = 0.2f;
+    settings.BurstCount = 70;
+    settings.MaxParticles = 200;
+    settings.Lifetime = {2.0f, 3.2f};
+    settings.Speed = {3.5f, 7.0f};
+    settings.Size = {0.14f, 0.26f};
+    settings.ConeAngle = 40.0f;
+    settings.Gravity = 3.5f;
+    settings.StartColor = color;
+    settings.EndColor = {color.r, color.g, color.b, 0.0f};
+    settings.Blend = engine::EBlend::Alpha;
+    settings.Seed = seed;
+    return settings;
+}
+
+} // namespace
+
+GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::physics::PhysicsWorld& physics,
+                                Views::ViewServices services) {
+    GameSceneObjects objects;
+    GameObject& data = scene.CreateGameObject("SceneData");
+    objects.SceneData = &data.AddComponent<Core::SceneData>();
+
+    GameObject& sun = scene.CreateGameObject("Sun");
+    sun.GetTransform().SetLocalEulerAngles({58.0f, -28.0f, 0.0f});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.Intensity = 0.85f;
+    light.Ambient = {0.34f, 0.35f, 0.4f};
+
+    GameObject& world = scene.CreateGameObject("Surroundings");
+    Model(world, "Sea", Share(engine::MeshBuilder::Box({80.0f, 0.2f, 600.0f})),
+          GameLook::MakeMaterial({0.16f, 0.58f, 0.72f, 1.0f}, 0.2f), {0.0f, -3.0f, 250.0f});
+
+    GameObject& track = scene.CreateGameObject("DominoesRoot");
+    // Place i lies at (0.53 i, 0, 1.63 i) under the root: turned, the track runs along world z.
+    track.GetTransform().SetLocalEulerAngles({0.0f, -std::atan2(0.53f, 1.63f) * 57.29578f, 0.0f});
+    track.AddComponent<Views::DominoesRootView>();
+
+    GameObject& rig = scene.CreateGameObject("CameraRig");
+    rig.AddComponent<Views::CameraView>();
+    GameObject& cameraObject = rig.CreateChild("Main Camera");
+    cameraObject.GetTransform().SetLocalEulerAngles({42.0f, 0.0f, 0.0f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.Lens.FieldOfView = 55.0f;
+    camera.Lens.Near = 0.5f;
+    camera.Lens.Far = 400.0f;
+    camera.BackgroundColor = {0.78f, 0.91f, 1.0f, 1.0f};
+    objects.Camera = &camera;
+    objects.SceneData->MainCamera = &camera;
+    look.SetLabelCamera(&camera);
+
+    // The pool lies in a row at the bottom of the view, its tiles facing the camera.
+    GameObject& pool = cameraObject.CreateChild("DominoPool");
+    pool.GetTransform().SetLocalPosition({0.0f, -2.35f, 6.5f});
+    pool.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto& poolView = pool.AddComponent<Views::DominoPoolView>();
+    GameObject& row = pool.CreateChild("LayoutGroup");
+    row.AddComponent<Views::RowLayout>().Spacing = 1.02f;
+    poolView.LayoutGroup = &row.GetTransform();
+    GameLook* lookPtr = &look;
+    poolView.Containter = [lookPtr](engine::Transform* parent) -> engine::Transform& { return lookPtr->BuildPoolSlot(parent); };
+
+    // Behind the pool and in front of the track: the tutorial dims the track, not the tiles.
+    GameObject& fader = cameraObject.CreateChild("Fader");
+    fader.GetTransform().SetLocalPosition({0.0f, 0.0f, 7.6f});
+    fader.AddComponent<engine::MeshFilter>(Share(engine::MeshBuilder::Quad({60.0f, 30.0f})));
+    fader.AddComponent<engine::MeshRenderer>(std::vector<std::shared_ptr<engine::Material>>{
+        GameLook::MakeMaterial({0.04f, 0.05f, 0.12f, 0.6f}, 0.0f)});
+    fader.AddComponent<Views::FaderView>();
+    fader.SetActive(false);
+
+    GameObject& confetti = cameraObject.CreateChild("WinEffect");
+    confetti.GetTransform().SetLocalPosition({0.0f, -0.5f, 7.0f});
+    const engine::Color colours[] = {{0.84f, 0.37f, 0.0f, 1.0f}, {0.34f, 0.71f, 0.91f, 1.0f}, {0.94f, 0.89f, 0.26f, 1.0f},
+                                     {0.8f, 0.47f, 0.65f, 1.0f}, {0.0f, 0.62f, 0.45f, 1.0f}};
+    auto& leader = confetti.AddComponent<engine::ParticleEffect>(Confetti(colours[0], 11));
+    objects.SceneData->WinEffect = &leader;
+    for (int i = 1; i < 5; ++i) {
+        GameObject& part = confetti.CreateChild("Confetti");
+        part.AddComponent<engine::ParticleEffect>(Confetti(colours[i], 11u + static_cast<uint32_t>(i) * 7u));
+        part.AddComponent<Views::Look::PlayWith>().Leader = &leader;
+    }
+
+    BuildCharacter(scene, physics, services);
+    return objects;
+}
+
+} // namespace ECS::Game::Scene

@@ -1,0 +1,60 @@
+#include "game/systems/SelectDominoSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "game/ecs/components/track/SelectedComponent.h"
+#include "game/ecs/extensions/EcsFilterExt.h"
+#include "shell/signals/SignalOpenUi.h"
+
+namespace ECS::Game::Systems {
+
+void SelectDominoSystem::Attach(World& world) {
+    _world = &world;
+    _pool = &world.GetFilter<Inc<MonoLinkComponent<Views::DominoView>, InPoolComponent>>();
+    _stage = &world.GetFilter<Inc<GameStageComponent>>();
+    _progress = &world.GetFilter<Inc<GameDataComponent>>();
+    _last = &world.GetFilter<Inc<DominoComponent, LastComponent>>();
+}
+
+bool SelectDominoSystem::PointerPressed(glm::vec2& position) const {
+    if (_input.GetMouseButtonDown(0)) {
+        position = _input.MousePosition();
+        return true;
+    }
+    for (const engine::Touch& touch : _input.Touches())
+        if (touch.Phase == engine::Touch::EPhase::Began) {
+            position = touch.Position;
+            return true;
+        }
+    return false;
+}
+
+void SelectDominoSystem::Run() {
+    if (_last->Count() == 0) return;
+    glm::vec2 pointer{0.0f};
+    if (!PointerPressed(pointer)) return;
+    engine::Camera* camera = _sceneData.MainCamera.Get();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(pointer);
+    engine::physics::RaycastHit hit;
+    if (!_physics.Raycast(engine::physics::Ray{ray.Origin, ray.Direction}, hit) || !hit.Collider) return;
+    Entity tile;
+    if (!Utils::Extensions::EcsFilterExt::TryGetLinkOf<Views::DominoView, InPoolComponent>(*_pool, hit.Collider->GetGameObject(),
+                                                                                          tile))
+        return;
+    tile.Get<SelectedComponent>();
+    if (_stage->Count() == 0) return;
+    if (_stage->Get<GameStageComponent>(0).Value == EGameStage::GameStart) {
+        RaiseStageChange(*_world, EGameStage::Play);
+        _stage->Get<GameStageComponent>(0).Value = EGameStage::Play;
+        _signals.Fire(SignalOpenUi{EUiType::StartMenu, true});
+    }
+    if (_stage->Get<GameStageComponent>(0).Value == EGameStage::Tutorial) {
+        if (_progress->Count() > 0) _progress->Get<GameDataComponent>(0).ValueGameData.IsTutorialMode = false;
+        _stage->Get<GameStageComponent>(0).Value = EGameStage::Play;
+        RaiseStageChange(*_world, EGameStage::Play);
+    }
+}
+
+} // namespace ECS::Game::Systems

@@ -1,0 +1,92 @@
+#include "game/systems/SetPositionSystem.h"
+
+#include <climits>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/rules-model/TrackGeometry.h"
+
+namespace ECS::Game::Systems {
+
+void SetPositionSystem::Attach(World& world) {
+    _events = &world.GetFilter<Inc<EventAddComponent<PositionComponent>>>();
+    _settled = &world.GetFilter<Inc<DominoComponent, PositionComponent>,
+                                Exc<EventAddComponent<PositionComponent>, DelayedDestroyComponent>>();
+    _live = &world.GetFilter<Inc<DominoComponent, PositionComponent>, Exc<DelayedDestroyComponent>>();
+    _player = &world.GetFilter<Inc<PlayerComponent>>();
+    _root = &world.GetFilter<Inc<MonoLinkComponent<Views::DominoesRootView>>>();
+}
+
+void SetPositionSystem::Execute(Entity entity) {
+    const PositionComponent* position = entity.TryGet<PositionComponent>();
+    if (!position) return;
+    const int i = position->Value;
+    const glm::vec3 place = RulesModel::PlaceLocalPosition(i);
+    engine::Transform* root = nullptr;
+    if (_root->Count() > 0)
+        if (auto* rootView = _root->Get<MonoLinkComponent<Views::DominoesRootView>>(0).View) root = &rootView->GetTransform();
+
+    if (const auto* finish = entity.TryGet<MonoLinkComponent<Views::FinishView>>()) {
+        if (!finish->View) return;
+        if (root) finish->View->GetTransform().SetParent(root, false);
+        finish->View->SetPosition(place.z, place.x, i);
+        return;
+    }
+
+    {
+        FilterLock lock(*_settled);
+        const uint32_t count = _settled->Count();
+        for (uint32_t k = 0; k < count; ++k) {
+            const Entity other = _settled->GetEntity(k);
+            if (other == entity || !other.IsAlive()) continue;
+            const PositionComponent* otherPosition = other.TryGet<PositionComponent>();
+            if (otherPosition && otherPosition->Value == i) other.Get<DelayedDestroyComponent>() = DelayedDestroyComponent{0.0f, 0.0f};
+        }
+    }
+
+    if (const auto* link = entity.TryGet<MonoLinkComponent<Views::DominoView>>(); link && link->View) {
+        Views::DominoView& view = *link->View;
+        const glm::vec3 lastPosition = view.DominoViewRoot ? view.DominoViewRoot->Position() : view.GetTransform().Position();
+        // Out of the pool slot before the slot goes, keeping the local values.
+        if (root) view.GetTransform().SetParent(root, false);
+        view.RemoveFromPool();
+        view.SetPosition(place.z, place.x, i, lastPosition);
+        const DominoComponent domino = entity.Get<DominoComponent>();
+        view.SetDots(domino.SideValueA, domino.SideValueB);
+    }
+    RecomputeGap();
+}
+
+void SetPositionSystem::RecomputeGap() {
+    const int p = _player->Count() > 0 ? _player->Get<PlayerComponent>(0).CurrentDominoPositionIndex : 0;
+    int gap = INT_MAX;
+    std::vector<Entity> settled;
+    {
+        FilterLock lock(*_settled);
+        const uint32_t count = _settled->Count();
+        settled.reserve(count);
+        for (uint32_t k = 0; k < count; ++k) {
+            const Entity e = _settled->GetEntity(k);
+            if (!e.IsAlive() || e.Has<DelayedDestroyComponent>()) continue;
+            settled.push_back(e);
+            const int index = e.Get<PositionComponent>().Value;
+            if (e.Get<DominoComponent>() == DominoComponent::Empty && index > p && index < gap) gap = index;
+        }
+    }
+    const int g = gap == INT_MAX ? -1 : gap;
+    for (const Entity e : settled) {
+        e.Del<LastComponent>();
+        e.Del<NextComponent>();
+    }
+    for (const Entity e : settled)
+        if (e.IsAlive() && e.Get<PositionComponent>().Value == g + 1) e.Get<NextComponent>();
+    FilterLock lock(*_live);
+    const uint32_t count = _live->Count();
+    for (uint32_t k = 0; k < count; ++k) {
+        const Entity e = _live->GetEntity(k);
+        if (e.IsAlive() && !e.Has<DelayedDestroyComponent>() && e.Get<PositionComponent>().Value == g - 1) e.Get<LastComponent>();
+    }
+}
+
+} // namespace ECS::Game::Systems

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/di/Inject.h"
+#include "game/systems/SystemsCommon.h"
+#include "game/views/MarkerViews.h"
+#include "game/views/PlayerView.h"
+
+namespace ECS::Game::Systems {
+
+// While the tutorial flag is set, stops the character once it has crossed the middle of the
+// tile before the current gap: the flag clears, the stage changes to Tutorial (the fader shows)
+// and the character sneaks until the player taps a pool tile.
+class TutorialProcessorSystem final : public Core::IEcsUpdateSystem {
+public:
+    using Interfaces = engine::di::Interfaces<Core::IEcsUpdateSystem>;
+
+    void Attach(World& world) override;
+    void Run() override;
+
+private:
+    World* _world = nullptr;
+    Filter<Inc<GameDataComponent>>* _progress = nullptr;
+    Filter<Inc<GameStageComponent>>* _stage = nullptr;
+    Filter<Inc<DominoComponent, PositionComponent, LastComponent>>* _last = nullptr;
+    Filter<Inc<MonoLinkComponent<Views::PlayerView>, PlayerComponent>>* _player = nullptr;
+};
+
+} // namespace ECS::Game::Systems

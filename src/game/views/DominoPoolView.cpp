@@ -1,0 +1,17 @@
+#include "game/views/DominoPoolView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/views/DominoView.h"
+
+namespace ECS::Game::Views {
+
+void DominoPoolView::AddDomino(DominoView& dominoView) {
+    engine::Transform& slot = engine::Instantiate(Containter, &GetTransform());
+    slot.GetGameObject().SetActive(true);
+    dominoView.GetTransform().SetParent(&slot, false);
+    slot.SetParent(LayoutGroup ? LayoutGroup : &GetTransform(), false);
+    dominoView.PoolContainer = &slot.GetGameObject();
+}
+
+} // namespace ECS::Game::Views

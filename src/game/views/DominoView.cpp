@@ -1,0 +1,180 @@
+#include "game/views/DominoView.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/render/TextLabel.h"
+#include "engine/rx/Lifetime.h"
+#include "engine/rx/Scheduler.h"
+#include "engine/tween/TweenManager.h"
+
+namespace ECS::Game::Views {
+
+namespace {
+constexpr float PathShift = 0.53f;
+const glm::vec3 Up{0.0f, 1.0f, 0.0f};
+
+glm::quat TurnAboutUp(float degrees) { return glm::angleAxis(glm::radians(degrees), Up); }
+} // namespace
+
+void DominoView::SetMesh(std::shared_ptr<engine::Mesh> mesh) {
+    if (_meshFilter) _meshFilter->SetMesh(std::move(mesh));
+}
+
+void DominoView::SetMaterial(std::shared_ptr<engine::Material> baseMaterial, std::shared_ptr<engine::Material> materialSideA,
+                             std::shared_ptr<engine::Material> materialSideB, bool isTransparent) {
+    if (!_meshRenderer) return;
+    auto materials = _meshRenderer->GetMaterials();
+    if (!isTransparent) {
+        const auto put = [&](int slot, std::shared_ptr<engine::Material> material) {
+            if (slot < 0) return;
+            if (static_cast<int>(materials.size()) <= slot) materials.resize(static_cast<size_t>(slot) + 1);
+            materials[static_cast<size_t>(slot)] = std::move(material);
+        };
+        put(0, std::move(baseMaterial));
+        put(IndexSideA, std::move(materialSideA));
+        put(IndexSideB, std::move(materialSideB));
+    }
+    _meshRenderer->SetMaterials(std::move(materials));
+}
+
+void DominoView::EnableOutline(bool enable) {
+    if (Ouline) Ouline->GetGameObject().SetActive(enable);
+    if (MeshTransform) MeshTransform->GetGameObject().SetActive(!enable);
+}
+
+void DominoView::SetDots(int sideA, int sideB) {
+    const auto show = [](engine::TextLabel* label, int value) {
+        if (!label) return;
+        label->SetText(std::to_string(value));
+        label->SetEnabled(value != -1);
+    };
+    show(_sideA, sideA);
+    show(_sideB, sideB);
+    if (sideB < sideA && MeshTransform) MeshTransform->SetLocalRotation(TurnAboutUp(180.0f));
+}
+
+void DominoView::PlaySetPositionAnimation() {
+    if (Animator) Animator->SetTrigger("SetPos");
+}
+
+void DominoView::SetHighlight(bool enabled) {
+    if (Ouline_) Ouline_->SetWidth(5.0f);
+    if (Animator) Animator->SetBool("Highlight", enabled);
+}
+
+void DominoView::SwayDominoAnimation() {
+    if (!_services.Scheduler) return;
+    engine::anim::Animator* animator = Animator;
+    auto timer = _services.Scheduler->AfterSeconds(0.6, [animator] {
+        if (animator) animator->SetTrigger("OnSway");
+    });
+    engine::rx::AddTo(timer, GetGameObject());
+    _timers.Add(timer);
+}
+
+void DominoView::SetPosition(float z, float x, int positionIndex, glm::vec3 lastPosition) {
+    const glm::vec3 place{x, 0.0f, z};
+    DominoBase->SetLocalPosition(place);
+    DominoViewRoot->SetPosition(lastPosition);
+    if (_services.Tweens) _services.Tweens->MoveLocal(*DominoViewRoot, place, 0.5f);
+    else DominoViewRoot->SetLocalPosition(place);
+    if (positionIndex % 2 != 0) alignType = AlignType::Vertical;
+    if (positionIndex % 2 == 0) {
+        alignType = AlignType::Horizontal;
+        const glm::quat turned = DominoViewRoot->Rotation() * TurnAboutUp(90.0f);
+        if (_services.Tweens) _services.Tweens->Rotate(*DominoViewRoot, turned, 0.5f);
+        else DominoViewRoot->SetRotation(turned);
+        DominoBase->SetLocalRotation(TurnAboutUp(90.0f));
+    }
+    switch (alignType) {
+    case AlignType::Horizontal:
+        startPositionA->SetLocalPosition(rotatePositionA->LocalPosition() + glm::vec3(PathShift, 0.0f, 0.0f));
+        startPositionB->SetLocalPosition(rotatePositionB->LocalPosition() - glm::vec3(PathShift, 0.0f, 0.0f));
+        break;
+    case AlignType::Vertical:
+        startPositionA->SetLocalPosition(rotatePositionA->LocalPosition() - glm::vec3(0.0f, 0.0f, PathShift));
+        startPositionB->SetLocalPosition(rotatePositionB->LocalPosition() + glm::vec3(0.0f, 0.0f, PathShift));
+        break;
+    default: throw std::out_of_range("alignType");
+    }
+    // The collider follows the tile onto the track, so a tap on a track tile hits that tile.
+    if (Collider) Collider->SetCenter(place + glm::vec3(0.0f, Collider->Center().y, 0.0f));
+}
+
+void DominoView::BuildPath() {
+    if (!_services.Tweens) return;
+    auto& tweens = *_services.Tweens;
+    engine::tween::Sequence path = tweens.CreateSequence();
+    switch (alignType) {
+    case AlignType::Vertical:
+        path.Append(tweens.Move(*Holder, startPositionA->Position(), 0.0f));
+        path.Append(tweens.LookAt(*Holder, rotatePositionA->Position(), 0.0f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.MoveLocal(*Holder, startPositionB->LocalPosition(), 1.0f).SetEase(engine::tween::EEase::Linear));
+        break;
+    case AlignType::Horizontal:
+        path.Append(tweens.Move(*Holder, startPositionA->Position(), 0.0f));
+        path.Append(tweens.LookAt(*Holder, rotatePositionA->Position(), 0.0f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.MoveLocal(*Holder, rotatePositionA->LocalPosition(), 0.25f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.LookAt(*Holder, rotatePositionB->Position(), 0.1f).SetEase(engine::tween::EEase::OutQuad));
+        path.Append(tweens.MoveLocal(*Holder, rotatePositionB->LocalPosition(), 0.5f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.LookAt(*Holder, startPositionB->Position(), 0.1f).SetEase(engine::tween::EEase::OutQuad));
+        path.Append(tweens.MoveLocal(*Holder, startPositionB->LocalPosition(), 0.25f).SetEase(engine::tween::EEase::Linear));
+        break;
+    default: path.Kill(); return;
+    }
+    path.SetAutoKill(false);
+    path.Pause();
+    progressPath = path;
+}
+
+void DominoView::PlacePlayer(engine::Transform& player, float progress) {
+    if (!progressPath.IsActive()) BuildPath();
+    if (!progressPath.IsActive()) return;
+    progressPath.Goto(progressPath.Duration() * progress, true);
+    player.SetPosition(Holder->Position());
+    player.SetRotation(Holder->Rotation());
+}
+
+void DominoView::OnWrongDomino() {
+    if (rotationPath.IsActive() || _tipped) return;
+    _tipped = true;
+    const glm::quat tipped = engine::Transform::FromEuler({-90.0f, 0.0f, 0.0f});
+    if (!_services.Tweens) {
+        DominoViewRoot->SetLocalRotation(tipped);
+        return;
+    }
+    rotationPath = _services.Tweens->RotateLocal(*DominoViewRoot, tipped, 2.0f).SetEase(engine::tween::EEase::OutElastic);
+}
+
+void DominoView::RemoveFromPool() {
+    if (!PoolContainer) return;
+    engine::Destroy(*PoolContainer);
+    PoolContainer = nullptr;
+}
+
+void DominoView::Destroy() {
+    progressPath.Kill(false);
+    rotationPath.Kill(false);
+    // The view's own object may sit under the pool slot: take it out first, so destroying the
+    // slot does not take the view with it twice.
+    if (PoolContainer) GetTransform().SetParent(nullptr, true);
+    RemoveFromPool();
+    LinkableView::Destroy();
+}
+
+void DominoView::OnDestroy() {
+    progressPath.Kill(false);
+    rotationPath.Kill(false);
+    _timers.Dispose();
+}
+
+} // namespace ECS::Game::Views

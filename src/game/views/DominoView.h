@@ -1,0 +1,102 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "engine/rx/Disposable.h"
+#include "engine/tween/Sequence.h"
+#include "game/ecs/links/LinkableView.h"
+#include "game/views/ViewServices.h"
+
+namespace engine {
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
+class OutlineEffect;
+class TextLabel;
+class GameObject;
+struct Material;
+} // namespace engine
+namespace engine::anim {
+class Animator;
+}
+namespace engine::physics {
+class BoxCollider;
+}
+
+namespace ECS::Game::Views {
+
+enum class AlignType { Vertical = 0, Horizontal = 1 };
+
+// One tile or empty place of the track, or a loose tile of the pool. The template fills the
+// public fields; systems drive it through the operations below and it holds no rules.
+//
+// Hierarchy (built by the template): the view's object carries the pool collider; DominoBase
+// marks the place on the track and holds the character path (startPositionA, rotatePositionA,
+// rotatePositionB, startPositionB) and Holder; DominoViewRoot is the visible tile that flies from
+// the pool into place and tips over, with MeshTransform (the body), Ouline (the outline of an
+// empty place) and the two dot labels under it.
+class DominoView final : public LinkableView {
+public:
+    explicit DominoView(ViewServices services) : _services(services) {}
+
+    engine::MeshRenderer* _meshRenderer = nullptr;
+    engine::MeshFilter* _meshFilter = nullptr;
+    engine::TextLabel* _sideA = nullptr;
+    engine::TextLabel* _sideB = nullptr;
+    engine::Transform* startPositionA = nullptr;
+    engine::Transform* rotatePositionA = nullptr;
+    engine::Transform* rotatePositionB = nullptr;
+    engine::Transform* startPositionB = nullptr;
+    engine::anim::Animator* Animator = nullptr;
+    engine::Transform* Holder = nullptr;
+    engine::Transform* Ouline = nullptr;
+    engine::OutlineEffect* Ouline_ = nullptr;
+    engine::Transform* MeshTransform = nullptr;
+    engine::Transform* DominoBase = nullptr;
+    engine::Transform* DominoViewRoot = nullptr;
+    engine::physics::BoxCollider* Collider = nullptr;
+    int IndexSideA = 1;
+    int IndexSideB = 2;
+
+    AlignType alignType = AlignType::Vertical;
+    engine::tween::Sequence progressPath;
+    engine::tween::Tween rotationPath;
+    // The pool slot holding the tile while it lies in the pool (owned by the pool's hierarchy).
+    engine::GameObject* PoolContainer = nullptr;
+
+    void SetMesh(std::shared_ptr<engine::Mesh> mesh);
+    // Unless `isTransparent`, slot 0 gets the base, IndexSideA and IndexSideB the side materials;
+    // with `isTransparent` the materials stay as they are.
+    void SetMaterial(std::shared_ptr<engine::Material> baseMaterial, std::shared_ptr<engine::Material> materialSideA,
+                     std::shared_ptr<engine::Material> materialSideB, bool isTransparent);
+    // The outline of an empty place instead of the tile body, or back.
+    void EnableOutline(bool enable);
+    // Labels show the values (-1 hides a label). With sideB < sideA the body turns by 180 degrees
+    // about the vertical axis, and is never turned back.
+    void SetDots(int sideA, int sideB);
+    void PlaySetPositionAnimation();
+    void SetHighlight(bool enabled);
+    // Triggers the sway 0.6 s from now (the timer ends with the view's object).
+    void SwayDominoAnimation();
+    // Puts the tile on its place: DominoBase at (x, 0, z), the visible tile flying from the world
+    // position `lastPosition` to it over 0.5 s; even indices lie across the track. Lays out the
+    // character path for the alignment.
+    void SetPosition(float z, float x, int positionIndex, glm::vec3 lastPosition);
+    // Places the character at `progress` (0..1) of the path over this tile.
+    void PlacePlayer(engine::Transform& player, float progress);
+    // Tips the tile over (only the first time).
+    void OnWrongDomino();
+    void RemoveFromPool();
+    void Destroy() override;
+
+    void OnDestroy() override;
+
+private:
+    void BuildPath();
+
+    ViewServices _services;
+    engine::rx::CompositeDisposable _timers;
+    bool _tipped = false;
+};
+
+} // namespace ECS::Game::Views

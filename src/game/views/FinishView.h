@@ -1,0 +1,20 @@
+#pragma once
+#include "game/ecs/links/LinkableView.h"
+
+namespace engine::anim {
+class Animator;
+}
+
+namespace ECS::Game::Views {
+
+// The finish at the end of the track: a chest that opens when the level is completed.
+class FinishView final : public LinkableView {
+public:
+    engine::anim::Animator* ChestAnimation = nullptr;
+
+    // Local position (x, 0, z); on an even index the chest is turned by 20 degrees.
+    void SetPosition(float z, float x, int positionIndex);
+    void OnFinish();
+};
+
+} // namespace ECS::Game::Views

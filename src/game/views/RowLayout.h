@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace ECS::Game::Views {
+
+// Arranges the children of its object in a centred row along the local x axis, Spacing apart,
+// in sibling order (the pool's slots). Runs every frame, so added and removed children close up.
+class RowLayout final : public engine::Behaviour {
+public:
+    float Spacing = 1.0f;
+
+    void Update() override { Arrange(); }
+    void Arrange();
+};
+
+} // namespace ECS::Game::Views

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class Random;
+}
+namespace engine::rx {
+class Scheduler;
+}
+namespace engine::tween {
+class TweenManager;
+}
+
+namespace ECS::Game::Views {
+
+// The engine services a view animates with, handed to it when its template builds it. All are
+// borrowed from the application and outlive the scene.
+struct ViewServices {
+    engine::tween::TweenManager* Tweens = nullptr;
+    engine::rx::Scheduler* Scheduler = nullptr;
+    engine::Random* Random = nullptr;
+};
+
+} // namespace ECS::Game::Views

@@ -1,0 +1,62 @@
+#include "game/views/look/DominoMeshes.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/render/MeshBuilder.h"
+
+namespace ECS::Game::Views::Look {
+
+namespace {
+
+// Pip centres on a half, in units of the pip grid step (x, z).
+std::vector<std::pair<int, int>> PipLayout(int value) {
+    switch (value) {
+    case 0: return {};
+    case 1: return {{0, 0}};
+    case 2: return {{-1, -1}, {1, 1}};
+    case 3: return {{-1, -1}, {0, 0}, {1, 1}};
+    case 4: return {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    case 5: return {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}};
+    case 6: return {{-1, -1}, {-1, 0}, {-1, 1}, {1, -1}, {1, 0}, {1, 1}};
+    default: throw std::invalid_argument("dot value outside 0..6");
+    }
+}
+
+void AppendPips(engine::Mesh& pips, int value, float halfCentreZ, float top) {
+    constexpr float step = 0.2f;
+    const engine::Mesh pip = engine::MeshBuilder::Cylinder(0.065f, 0.03f, 14);
+    for (auto [gx, gz] : PipLayout(value))
+        pips.Append(pip, {static_cast<float>(gx) * step, top, halfCentreZ + static_cast<float>(gz) * step});
+}
+
+} // namespace
+
+engine::Mesh BuildDominoMesh(int low, int high) {
+    if (low < 0 || low > 6 || high < 0 || high > 6) throw std::invalid_argument("dot value outside 0..6");
+    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, TileHeight, TileLength}, 0.08f, 3);
+    for (auto& p : mesh.Positions) p.y += TileHeight * 0.5f;
+
+    constexpr float halfZ = TileLength * 0.25f;
+    const engine::Mesh plate = engine::MeshBuilder::RoundedBox({TileWidth - 0.12f, 0.03f, TileLength * 0.5f - 0.1f}, 0.04f, 2);
+    mesh.Append(plate, {0.0f, TileHeight, halfZ});
+    mesh.Append(plate, {0.0f, TileHeight, -halfZ});
+
+    engine::Mesh details = engine::MeshBuilder::Box({TileWidth - 0.16f, 0.04f, 0.05f});
+    for (auto& p : details.Positions) p.y += TileHeight + 0.012f;
+    AppendPips(details, high, halfZ, TileHeight + 0.012f);
+    AppendPips(details, low, -halfZ, TileHeight + 0.012f);
+    details.SubMeshes.clear();
+    mesh.Append(details);
+    mesh.Validate();
+    return mesh;
+}
+
+engine::Mesh BuildPlaceMesh() {
+    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, 0.03f, TileLength}, 0.01f, 1);
+    for (auto& p : mesh.Positions) p.y += 0.015f;
+    return mesh;
+}
+
+} // namespace ECS::Game::Views::Look

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/render/Mesh.h"
+
+namespace ECS::Game::Views::Look {
+
+// Tile measures (local space of the tile body, long along z, bottom at y = 0).
+inline constexpr float TileWidth = 0.8f;
+inline constexpr float TileHeight = 0.22f;
+inline constexpr float TileLength = 1.6f;
+
+// Material slots of a tile mesh: 0 the body, then the half at +z, the half at -z, then the pips
+// and the line between the halves.
+inline constexpr int SlotBody = 0;
+inline constexpr int SlotHighHalf = 1;
+inline constexpr int SlotLowHalf = 2;
+inline constexpr int SlotPips = 3;
+
+// The tile of an unordered pair: a rounded body, two coloured halves split by a line, the pips
+// of `high` on the +z half and of `low` on the -z half. Throws std::invalid_argument for values
+// outside 0..6.
+engine::Mesh BuildDominoMesh(int low, int high);
+
+// The flat shape an empty place shows its outline around.
+engine::Mesh BuildPlaceMesh();
+
+} // namespace ECS::Game::Views::Look

@@ -1,0 +1,202 @@
+#include "game/views/look/GameLook.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
+#include "engine/render/TextLabel.h"
+#include "game/views/DominoView.h"
+#include "game/views/FinishView.h"
+#include "game/views/look/AnimatorControllers.h"
+#include "game/views/look/DominoMeshes.h"
+#include "game/views/look/Posers.h"
+
+namespace ECS::Game::Views::Look {
+
+using namespace Runtime::DataBase::General::GameCFG;
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+GameObject& AddModel(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
+                     std::vector<std::shared_ptr<engine::Material>> materials) {
+    object.AddComponent<engine::MeshFilter>(std::move(mesh));
+    object.AddComponent<engine::MeshRenderer>(std::move(materials));
+    return object;
+}
+
+engine::TextLabel& AddLabel(GameObject& object) {
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetStyle({.Size = 30.0f, .Color = {0.1f, 0.12f, 0.26f, 1.0f}, .Align = engine::ETextAlign::Center,
+                    .VerticalAlign = engine::ETextVerticalAlign::Middle, .Bold = true});
+    label.UnitsPerPixel = 0.01f;
+    return label;
+}
+
+} // namespace
+
+std::shared_ptr<engine::Material> GameLook::MakeMaterial(engine::Color color, float specular, glm::vec3 emission) {
+    auto material = std::make_shared<engine::Material>();
+    material->BaseColor = color;
+    material->Specular = specular;
+    material->Emission = emission;
+    material->Transparent = color.a < 1.0f;
+    return material;
+}
+
+GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, engine::physics::PhysicsWorld& physics,
+                   ViewServices services)
+    : _scenes(scenes), _physics(physics), _services(services) {
+    for (const auto& element : prefabs.DominoMeshes) {
+        if (_meshes.count(element.Mesh)) continue;
+        const int low = std::min(element.SideA, element.SideB), high = std::max(element.SideA, element.SideB);
+        _meshes[element.Mesh] = std::make_shared<engine::Mesh>(BuildDominoMesh(low, high));
+    }
+    _placeMesh = std::make_shared<engine::Mesh>(BuildPlaceMesh());
+    _pipMaterial = MakeMaterial({0.13f, 0.14f, 0.2f, 1.0f}, 0.5f);
+    _placeMaterial = MakeMaterial({1.0f, 1.0f, 1.0f, 0.22f}, 0.0f, glm::vec3(0.15f));
+    _chestWood = MakeMaterial({0.62f, 0.36f, 0.18f, 1.0f}, 0.15f);
+    _chestGold = MakeMaterial({1.0f, 0.78f, 0.2f, 1.0f}, 0.8f, glm::vec3(0.12f, 0.08f, 0.0f));
+    _slotMaterial = MakeMaterial({1.0f, 1.0f, 1.0f, 0.35f}, 0.0f, glm::vec3(0.2f));
+    _chestBody = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.55f, 0.7f}, 0.06f, 2));
+    _chestLid = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.04f, 0.25f, 0.74f}, 0.08f, 3));
+    _chestBand = std::make_shared<engine::Mesh>(engine::MeshBuilder::Box({0.16f, 0.58f, 0.74f}));
+    _slotMesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({0.95f, 0.04f, 1.75f}, 0.02f, 2));
+    _dominoTemplates[prefabs.DominoPrefab] = [this](Transform* parent) -> DominoView& { return BuildDomino(parent); };
+    _finishTemplates[prefabs.FinishPrefab] = [this](Transform* parent) -> FinishView& { return BuildFinish(parent); };
+}
+
+DominoView& GameLook::InstantiateDomino(const std::string& templateName) {
+    const auto found = _dominoTemplates.find(templateName);
+    if (found == _dominoTemplates.end()) throw std::invalid_argument("No tile template named " + templateName);
+    return engine::Instantiate(found->second);
+}
+
+FinishView& GameLook::InstantiateFinish(const std::string& templateName) {
+    const auto found = _finishTemplates.find(templateName);
+    if (found == _finishTemplates.end()) throw std::invalid_argument("No finish template named " + templateName);
+    return engine::Instantiate(found->second);
+}
+
+std::shared_ptr<engine::Mesh> GameLook::GetDominoMesh(const PrefabsList& list, int sideA, int sideB) {
+    const DominoMeshElement* element = list.FindDominoMesh(sideA, sideB);
+    if (!element) throw std::invalid_argument("No tile mesh for the pair " + std::to_string(sideA) + ", " + std::to_string(sideB));
+    const auto found = _meshes.find(element->Mesh);
+    if (found == _meshes.end()) throw std::invalid_argument("The tile mesh " + element->Mesh + " was not built");
+    return found->second;
+}
+
+std::shared_ptr<engine::Material> GameLook::GetMaterial(const IMaterialBase& materials, MaterialType type, int index) {
+    const MaterialElement& element = materials.GetMaterialElement(type, index);
+    auto& cached = _materials[element.Material.Name];
+    if (!cached) {
+        cached = MakeMaterial(element.Material.Color, type == MaterialType::Domino ? 0.45f : 0.3f);
+        cached->Name = element.Material.Name;
+    }
+    return cached;
+}
+
+DominoView& GameLook::BuildDomino(Transform* parent) {
+    GameObject& go = _scenes.CreateObject(parent, "Domino");
+    auto& view = go.AddComponent<DominoView>(_services);
+    view.Collider = &go.AddComponent<engine::physics::BoxCollider>(_physics, glm::vec3(0.0f, 0.15f, 0.0f),
+                                                                  glm::vec3(TileWidth + 0.15f, 0.45f, TileLength + 0.1f));
+    view.Animator = &go.AddComponent<engine::anim::Animator>(TileController());
+
+    GameObject& base = go.CreateChild("DominoBase");
+    view.DominoBase = &base.GetTransform();
+    const auto point = [&](const char* name, glm::vec3 local) {
+        GameObject& p = base.CreateChild(name);
+        p.GetTransform().SetLocalPosition(local);
+        return &p.GetTransform();
+    };
+    // The turn points are chosen so the path of a tile across the track and of one along it
+    // join end to end (see docs/game.md).
+    view.rotatePositionA = point("rotatePositionA", {0.02f, TileHeight, -0.55f});
+    view.rotatePositionB = point("rotatePositionB", {-0.02f, TileHeight, 0.55f});
+    view.startPositionA = point("startPositionA", {0.02f, TileHeight, -1.08f});
+    view.startPositionB = point("startPositionB", {-0.02f, TileHeight, 1.08f});
+    view.Holder = point("Holder", {0.0f, TileHeight, 0.0f});
+
+    GameObject& root = go.CreateChild("DominoViewRoot");
+    view.DominoViewRoot = &root.GetTransform();
+    GameObject& pivot = root.CreateChild("Pivot");
+    auto& poser = pivot.AddComponent<TilePoser>();
+    poser.Animator = view.Animator;
+    poser.Pivot = &pivot.GetTransform();
+
+    GameObject& body = pivot.CreateChild("Mesh");
+    AddModel(body, _meshes.empty() ? nullptr : _meshes.begin()->second,
+             {MakeMaterial({0.96f, 0.94f, 0.9f, 1.0f}), _placeMaterial, _placeMaterial, _pipMaterial});
+    view.MeshTransform = &body.GetTransform();
+    view._meshFilter = body.GetComponent<engine::MeshFilter>();
+    view._meshRenderer = body.GetComponent<engine::MeshRenderer>();
+    view.IndexSideA = SlotHighHalf;
+    view.IndexSideB = SlotLowHalf;
+
+    GameObject& outline = pivot.CreateChild("Ouline");
+    AddModel(outline, _placeMesh, {_placeMaterial});
+    auto& effect = outline.AddComponent<engine::OutlineEffect>();
+    effect.Width = 3.0f;
+    effect.OutlineColor = {1.0f, 1.0f, 1.0f, 0.9f};
+    view.Ouline = &outline.GetTransform();
+    view.Ouline_ = &effect;
+    outline.SetActive(false);
+
+    const auto label = [&](const char* name, float z) {
+        GameObject& object = pivot.CreateChild(name);
+        object.GetTransform().SetLocalPosition({0.62f, TileHeight + 0.25f, z});
+        auto& face = object.AddComponent<FaceCamera>();
+        face.Target = _labelCamera;
+        return &AddLabel(object);
+    };
+    view._sideA = label("SideA", -TileLength * 0.25f);
+    view._sideB = label("SideB", TileLength * 0.25f);
+    return view;
+}
+
+FinishView& GameLook::BuildFinish(Transform* parent) {
+    GameObject& go = _scenes.CreateObject(parent, "Finish");
+    auto& view = go.AddComponent<FinishView>();
+    view.ChestAnimation = &go.AddComponent<engine::anim::Animator>(ChestController());
+    GameObject& chest = go.CreateChild("Chest");
+    chest.GetTransform().SetLocalPosition({0.35f, 0.0f, 2.5f});
+    GameObject& body = chest.CreateChild("Body");
+    body.GetTransform().SetLocalPosition({0.0f, 0.275f, 0.0f});
+    AddModel(body, _chestBody, {_chestWood});
+    GameObject& band = chest.CreateChild("Band");
+    band.GetTransform().SetLocalPosition({0.0f, 0.29f, 0.0f});
+    AddModel(band, _chestBand, {_chestGold});
+    GameObject& hinge = chest.CreateChild("Hinge");
+    hinge.GetTransform().SetLocalPosition({0.0f, 0.55f, 0.36f});
+    GameObject& lid = hinge.CreateChild("Lid");
+    lid.GetTransform().SetLocalPosition({0.0f, 0.1f, -0.36f});
+    AddModel(lid, _chestLid, {_chestWood});
+    GameObject& lock = lid.CreateChild("Lock");
+    lock.GetTransform().SetLocalPosition({0.0f, -0.04f, -0.38f});
+    AddModel(lock, _chestBand, {_chestGold}).GetTransform().SetLocalScale({0.9f, 0.35f, 0.08f});
+    auto& poser = chest.AddComponent<ChestPoser>();
+    poser.Animator = view.ChestAnimation;
+    poser.Lid = &hinge.GetTransform();
+    return view;
+}
+
+Transform& GameLook::BuildPoolSlot(Transform* parent) {
+    GameObject& slot = _scenes.CreateObject(parent, "PoolSlot");
+    GameObject& pad = slot.CreateChild("Pad");
+    pad.GetTransform().SetLocalPosition({0.0f, -0.03f, 0.0f});
+    AddModel(pad, _slotMesh, {_slotMaterial});
+    return slot.GetTransform();
+}
+
+} // namespace ECS::Game::Views::Look

@@ -1,0 +1,66 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "game/config/PrefabsList.h"
+#include "game/views/IGameViewFactory.h"
+#include "game/views/ViewServices.h"
+
+namespace engine {
+class Camera;
+class SceneManager;
+} // namespace engine
+namespace engine::physics {
+class PhysicsWorld;
+}
+
+namespace ECS::Game::Views::Look {
+
+// How the game looks: the procedural tile meshes (one per unordered pair the configuration
+// lists), the materials made from the material asset, and the object templates of the tile, the
+// finish and the pool slot, registered under the names the configuration uses ("Domino",
+// "Finish"). Built once per application; templates instantiate into the active scene.
+class GameLook final : public IGameViewFactory {
+public:
+    GameLook(const Runtime::DataBase::General::GameCFG::PrefabsList& prefabs, engine::SceneManager& scenes,
+             engine::physics::PhysicsWorld& physics, ViewServices services);
+
+    DominoView& InstantiateDomino(const std::string& templateName) override;
+    FinishView& InstantiateFinish(const std::string& templateName) override;
+    std::shared_ptr<engine::Mesh> GetDominoMesh(const Runtime::DataBase::General::GameCFG::PrefabsList& list, int sideA,
+                                                int sideB) override;
+    std::shared_ptr<engine::Material> GetMaterial(const Runtime::DataBase::General::GameCFG::IMaterialBase& materials,
+                                                  Runtime::DataBase::General::GameCFG::MaterialType type, int index) override;
+
+    // The camera the tile labels turn to (the scene's camera, set when the scene is built).
+    void SetLabelCamera(engine::Camera* camera) { _labelCamera = camera; }
+    // One empty pool slot.
+    engine::Transform& BuildPoolSlot(engine::Transform* parent);
+    int MeshCount() const { return static_cast<int>(_meshes.size()); }
+
+    static std::shared_ptr<engine::Material> MakeMaterial(engine::Color color, float specular = 0.25f,
+                                                          glm::vec3 emission = glm::vec3(0.0f));
+
+private:
+    DominoView& BuildDomino(engine::Transform* parent);
+    FinishView& BuildFinish(engine::Transform* parent);
+
+    engine::SceneManager& _scenes;
+    engine::physics::PhysicsWorld& _physics;
+    ViewServices _services;
+    engine::Ref<engine::Camera> _labelCamera;
+    std::map<std::string, std::shared_ptr<engine::Mesh>> _meshes;
+    std::map<std::string, std::shared_ptr<engine::Material>> _materials;
+    std::map<std::string, engine::Template<DominoView>> _dominoTemplates;
+    std::map<std::string, engine::Template<FinishView>> _finishTemplates;
+    std::shared_ptr<engine::Mesh> _placeMesh;
+    std::shared_ptr<engine::Material> _pipMaterial, _placeMaterial, _chestWood, _chestGold, _slotMaterial;
+    std::shared_ptr<engine::Mesh> _chestBody, _chestLid, _chestBand, _slotMesh;
+};
+
+} // namespace ECS::Game::Views::Look

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/ecs/components/GameDataComponent.h"
+#include "game/ecs/components/flags/PlayerComponent.h"
+#include "game/ecs/components/track/PositionComponent.h"
+#include "e2e/game/GameHarness.h"
+
+using ECS::Game::Components::GameDataComponent;
+using ECS::Game::Components::Flags::PlayerComponent;
+
+namespace {
+
+int CurrentLevel(GameHarness& h) {
+    return ECS::Utils::Extensions::EcsExtensions::GetEntity<GameDataComponent>(*h.World())
+        .Get<GameDataComponent>()
+        .ReferenceGameData.CurrentLevelIndex->Value();
+}
+
+} // namespace
+
+TEST(PlayLevelTest, TapsFinishLevelZeroAndSaveTheNextLevel) {
+    engine::LogCapture log;
+    GameHarness h;
+    h.StartLevel();
+    ASSERT_EQ(CurrentLevel(h), 0);
+    // Level 0 has one gap, after {5, 2}, before {2, 4}; the pool holds the one tile that fits.
+    h.TapTile({2, 2});
+    ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == GameHarness::EGameStage::LevelCompleted; }, 30));
+    EXPECT_GT(h.App.GetTime().TimeSinceStart(), 11.0) << "the walk over twelve places at one tile a second";
+    EXPECT_EQ(log.Count("LEVEL_COMPLETED"), 1);
+    EXPECT_TRUE(log.Contains("lastDomino.SideValueB 2 ,selectedDomino.SideValueA 2 , nextDomino.SideValueA 2 , "
+                             "selectedDomino.SideValueB 2"));
+    EXPECT_EQ(CurrentLevel(h), 1);
+    EXPECT_EQ(h.Dao->SaveCount, 0) << "the save is written in the tick after the level end";
+    h.Frames(1);
+    ASSERT_EQ(h.Dao->SaveCount, 1);
+    EXPECT_EQ(h.Dao->Stored->GameData.ReferenceGameData.CurrentLevelIndex->Value(), 1);
+    EXPECT_FALSE(h.Dao->Stored->GameData.ValueGameData.IsTutorialMode);
+    EXPECT_GE(h.Session.MenuRequests().OpenCount, 2);
+
+    h.Session.LoadNextLevel();
+    ASSERT_TRUE(h.RunUntil([&] { return h.World() && h.Stage() == GameHarness::EGameStage::GameStart; }, 5));
+    EXPECT_EQ(CurrentLevel(h), 1);
+}

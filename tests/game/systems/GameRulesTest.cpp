@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "e2e/game/GameHarness.h"
+#include "engine/core/Log.h"
+#include "game/config/TempAssets.h"
+#include "game/ecs/components/events/ChangeStageComponent.h"
+#include "game/ecs/components/flags/PlayerComponent.h"
+#include "game/ecs/components/track/LastComponent.h"
+#include "game/ecs/components/track/NextComponent.h"
+#include "game/ecs/components/track/PositionComponent.h"
+#include "game/systems/PlaceDominoSystem.h"
+#include "game/views/MarkerViews.h"
+
+using engine::ecs::Exc;
+using engine::ecs::Inc;
+using ECS::Game::Components::EGameStage;
+using ECS::Game::Components::Flags::PlayerComponent;
+using ECS::Game::Systems::DominoComponent;
+using ECS::Game::Systems::LastComponent;
+using ECS::Game::Systems::NextComponent;
+using ECS::Game::Systems::PlaceDominoSystem;
+using ECS::Game::Systems::PositionComponent;
+
+namespace {
+
+// A level whose tiles stand at `positions` (values continue each other), speed `speed`, pool
+// `pool`.
+void WriteLevel0(const TempAssets& assets, const std::vector<int>& positions, float speed,
+                 const std::vector<std::pair<int, int>>& pool, int maxDominoes) {
+    assets.Edit("levels/Level_0.json", [&](nlohmann::json& level) {
+        level["PlayerMoveSpeed"]["Curve"] = nlohmann::json::array({{{"Time", 0}, {"Value", speed}}});
+        auto elements = nlohmann::json::array();
+        for (int p : positions) elements.push_back({{"Position", p}, {"ValueSideA", 3}, {"ValueSideB", 3}});
+        level["LevelElements"] = elements;
+        auto items = nlohmann::json::array();
+        for (auto [a, b] : pool) items.push_back({{"ValueSideA", a}, {"ValueSideB", b}});
+        level["PlayerPoolSequence"] = {{"MaxDominoes", maxDominoes}, {"Elements", items}};
+    });
+}
+
+int MarkedIndex(GameHarness& h, bool last) {
+    auto& marked = last ? static_cast<engine::ecs::FilterBase&>(h.World()->GetFilter<Inc<PositionComponent, LastComponent>>())
+                        : static_cast<engine::ecs::FilterBase&>(h.World()->GetFilter<Inc<PositionComponent, NextComponent>>());
+    if (marked.Count() == 0) return -1;
+    return marked.GetEntity(0).Get<PositionComponent>().Value;
+}
+
+PlayerComponent Player(GameHarness& h) {
+    return ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).Get<PlayerComponent>();
+}
+
+} // namespace
+
+TEST(PlacementRuleTest, ATileContinuesBothNeighboursUnlessOneIsEmpty) {
+    struct Case {
+        DominoComponent last, selected, next;
+        bool fits;
+    };
+    const DominoComponent empty = DominoComponent::Empty;
+    for (const Case& c : {Case{{3, 4}, {4, 6}, {6, 1}, true}, Case{{3, 4}, {6, 4}, {6, 1}, false},
+                          Case{{3, 4}, {4, 5}, {6, 1}, false}, Case{{3, 4}, {4, 2}, empty, true},
+                          Case{empty, {1, 6}, {6, 1}, true}, Case{{2, 5}, {2, 5}, empty, false}})
+        EXPECT_EQ(PlaceDominoSystem::Matches(c.last, c.selected, c.next), c.fits)
+            << c.selected.SideValueA << "," << c.selected.SideValueB;
+}
+
+TEST(GapBookkeepingTest, AGapBeforeTheLastTileHasNoNextMarkAfterTheBuild) {
+    TempAssets assets;
+    WriteLevel0(assets, {0, 1, 2, 4}, 1.0f, {{3, 5}}, 1);
+    GameHarness h(assets.Dir());
+    h.StartLevel();
+    EXPECT_EQ(MarkedIndex(h, true), 2);
+    EXPECT_EQ(MarkedIndex(h, false), -1) << "the last tile was not settled yet when the gap was computed";
+    // So any side B fits that place: {3, 5} is placed and the level is won.
+    h.TapTile({3, 5});
+    EXPECT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::LevelCompleted; }, 10));
+}
+
+TEST(GapBookkeepingTest, AfterAPlacementTheNextGapIsMarkedOnBothSides) {
+    TempAssets assets;
+    WriteLevel0(assets, {0, 1, 3, 5, 6}, 0.5f, {{3, 3}, {3, 3}}, 2);
+    GameHarness h(assets.Dir());
+    h.StartLevel();
+    EXPECT_EQ(MarkedIndex(h, true), 1);
+    EXPECT_EQ(MarkedIndex(h, false), 3);
+    ASSERT_TRUE(h.RunUntil([&] { return h.ActivePoolTiles() == 2; }, 1));
+    h.Frames(1);
+    h.TapTile({3, 3});
+    h.Frames(2);
+    EXPECT_EQ(MarkedIndex(h, true), 3);
+    EXPECT_EQ(MarkedIndex(h, false), 5);
+}
+
+TEST(WalkTest, ALongFrameStillCrossesOnlyOneTile) {
+    TempAssets assets;
+    WriteLevel0(assets, {0, 1, 2, 3, 4, 5}, 1.0f, {}, 1);
+    GameHarness h(assets.Dir());
+    h.Session.Start();
+    ASSERT_TRUE(h.RunUntil([&] { return h.World() && h.Stage() == EGameStage::GameStart && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    h.Frames(2);
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
+    h.Frames(1);
+    h.App.GetTime().SetMaximumDeltaTime(5.0f);
+    h.Platform->SetFrameSeconds(2.5);
+    h.Frames(1);
+    EXPECT_EQ(Player(h).CurrentDominoPositionIndex, 1);
+    EXPECT_EQ(Player(h).OvercomeProgress, 0.0f) << "what exceeds 1 is dropped";
+}
+
+TEST(WalkTest, SteppingOntoAnEmptyPlaceAsksForTheTransitionOnce) {
+    TempAssets assets;
+    WriteLevel0(assets, {0, 2}, 4.0f, {}, 1);
+    GameHarness h(assets.Dir());
+    h.Session.Start();
+    ASSERT_TRUE(h.RunUntil([&] { return h.World() && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    h.Frames(2);
+    ECS::Utils::Extensions::EcsExtensions::GetEntity<ECS::Game::Components::GameDataComponent>(*h.World())
+        .Get<ECS::Game::Components::GameDataComponent>()
+        .ValueGameData.IsTutorialMode = false;
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::EnterGameOverTransition; }, 2));
+    EXPECT_EQ(Player(h).CurrentDominoPositionIndex, 0);
+    h.Frames(1);
+    EXPECT_EQ(h.Stage(), EGameStage::InGameOverTransition);
+    const PlayerComponent stopped = Player(h);
+    h.Frames(10);
+    EXPECT_EQ(Player(h).OvercomeProgress, stopped.OvercomeProgress) << "the character no longer moves";
+}
+
+TEST(StageTest, TwoRequestsInOneTickApplyInOrderWithBothSideEffects) {
+    GameHarness h;
+    h.StartLevel();
+    auto* fader = h.App.Scenes().FindObjectOfType<ECS::Game::Views::FaderView>(true);
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Tutorial);
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
+    h.Frames(1);
+    EXPECT_EQ(h.Stage(), EGameStage::Play);
+    EXPECT_FALSE(fader->GetGameObject().ActiveSelf()) << "shown by Tutorial, hidden again by Play";
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Tutorial);
+    h.Frames(1);
+    EXPECT_EQ(h.Stage(), EGameStage::Tutorial);
+    EXPECT_TRUE(fader->GetGameObject().ActiveSelf());
+}
+
+TEST(StageTest, ARequestForTheInnerTransitionStageFailsAfterWritingIt) {
+    GameHarness h;
+    h.StartLevel();
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::InGameOverTransition);
+    EXPECT_THROW(h.Frames(1), std::out_of_range);
+    EXPECT_EQ(h.Stage(), EGameStage::InGameOverTransition);
+}
+
+TEST(TutorialTest, TheStopComesOnceAtTheMiddleOfTheTileBeforeTheGap) {
+    // Under the rules the first tap starts the run and, fitting, clears the flag; the stop shows
+    // when the walk starts otherwise.
+    GameHarness h;
+    h.StartLevel();
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::Tutorial; }, 10));
+    const PlayerComponent at = Player(h);
+    EXPECT_EQ(at.CurrentDominoPositionIndex, 3);
+    EXPECT_GE(at.OvercomeProgress, 0.5f);
+    EXPECT_LT(at.OvercomeProgress, 0.55f);
+    h.Frames(30);
+    EXPECT_EQ(Player(h).OvercomeProgress, at.OvercomeProgress) << "the character waits";
+    h.TapTile({2, 2});
+    h.Frames(1);
+    EXPECT_EQ(h.Stage(), EGameStage::Play);
+    EXPECT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::LevelCompleted; }, 15));
+}
