@@ -166,7 +166,9 @@ TEST_F(HelpersTest, CreativeModeLivesOnlyWithThePreferenceOnAndGlidesTowardsItsT
         engine::Ref<engine::GameObject> ref(&object);
         app.RunFrame();
         EXPECT_EQ(static_cast<bool>(ref), mode == 1) << mode;
-        if (mode == 1) EXPECT_TRUE(view.IsEnabled);
+        if (mode == 1) {
+            EXPECT_TRUE(view.IsEnabled);
+        }
     }
     std::filesystem::remove_all(dir);
 
