@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 CMAKE ?= cmake
 
-.PHONY: setup configure build play test test-fast test-asan bench fuzz clean
+.PHONY: setup configure build play test test-fast test-asan bench fuzz web test-web clean
 
 setup:
 	@bash scripts/setup
@@ -37,6 +37,14 @@ bench: setup
 	@$(CMAKE) --build $(BENCH_BUILD) -j $(JOBS) --target pippath_bench
 	./$(BENCH_BUILD)/bench/pippath_bench $(ARGS)
 
+# The browser build (emscripten, into build-web/) and its tests in headless Chromium. Both scripts
+# install what they need (emscripten, chromium, playwright-core from the lockfile) themselves.
+web: setup
+	@bash web/build.sh
+
+test-web: web
+	@bash web/test.sh
+
 # Opt-in: libFuzzer over the record loader and the preference-store loader (needs clang and
 # libclang-rt-14-dev). FUZZ_SECONDS sets the run time.
 FUZZ_BUILD ?= build-fuzz
@@ -53,4 +61,4 @@ fuzz:
 	cd $(FUZZ_BUILD) && ./persistence_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 corpus
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) build-web

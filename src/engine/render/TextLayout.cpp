@@ -1,10 +1,30 @@
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
+
+// The whole of `text` as a float, as std::from_chars reads it.
+bool ParseFloat(std::string_view text, float& number) {
+#if defined(__EMSCRIPTEN__)
+    // The browser toolchain's C++ library has no floating-point from_chars: strtof, kept to the
+    // plain decimal form from_chars accepts (no sign, space, hex or inf).
+    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
+    if (text.find_first_of("xXnN") != std::string_view::npos) return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    number = std::strtof(copy.c_str(), &end);
+    return end == copy.c_str() + copy.size();
+#else
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return ec == std::errc() && ptr == text.data() + text.size();
+#endif
+}
 
 char32_t DecodeUtf8(std::string_view text, size_t& i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
@@ -61,8 +81,7 @@ Tag ParseTag(std::string_view text, size_t start) {
             value.remove_suffix(1);
         }
         float number = 0.0f;
-        const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (ec == std::errc() && ptr == value.data() + value.size() && number > 0.0f && number < 10000.0f) {
+        if (ParseFloat(value, number) && number > 0.0f && number < 10000.0f) {
             tag.Kind = ETag::Size;
             tag.SizeValue = number;
         }

@@ -1,0 +1,20 @@
+#include "engine/platform/html5/browser/BrowserLog.h"
+
+#include "engine/core/Log.h"
+
+#include <emscripten/console.h>
+#include <string>
+
+namespace engine {
+
+void UseBrowserConsoleLog() {
+    Log::SetSink([](ELogLevel level, std::string_view line) {
+        const std::string text(line);
+        if (level == ELogLevel::Error)
+            emscripten_console_error(text.c_str());
+        else
+            emscripten_console_log(text.c_str());
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,97 @@
+// Shared pieces of the browser tests: a static server for the web build on 127.0.0.1, and the
+// system's Chromium driven by playwright-core, kept off the network, with a phone-sized touch
+// context. No browser is ever downloaded: Chromium is found on PATH or in PIPPATH_CHROMIUM.
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { accessSync, constants } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repoRoot = path.resolve(here, '../..');
+export const webBuild = path.resolve(process.env.PIPPATH_WEB_BUILD || path.join(repoRoot, 'build-web'));
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json', '.png': 'image/png',
+};
+
+// Serves `root` on 127.0.0.1 at a free port. Only files inside root; nothing else.
+export async function serve(root = webBuild) {
+  const base = path.resolve(root);
+  const server = createServer(async (request, response) => {
+    try {
+      const url = new URL(request.url, 'http://127.0.0.1');
+      const file = path.resolve(base, '.' + decodeURIComponent(url.pathname));
+      if (file !== base && !file.startsWith(base + path.sep)) throw Object.assign(new Error('outside'), { code: 'ENOENT' });
+      const info = await stat(file);
+      if (!info.isFile()) throw Object.assign(new Error('not a file'), { code: 'ENOENT' });
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
+      response.end(body);
+    } catch (error) {
+      response.writeHead(error.code === 'ENOENT' ? 404 : 500, { 'Content-Type': 'text/plain' });
+      response.end(error.code === 'ENOENT' ? 'not found' : 'server error');
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  return { origin: `http://127.0.0.1:${port}`, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+export function findChromium() {
+  const candidates = [];
+  if (process.env.PIPPATH_CHROMIUM) candidates.push(process.env.PIPPATH_CHROMIUM);
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable']) candidates.push(path.join(dir, name));
+  }
+  for (const file of candidates) {
+    try {
+      accessSync(file, constants.X_OK);
+      return file;
+    } catch {}
+  }
+  return null;
+}
+
+export async function launchBrowser() {
+  const executablePath = findChromium();
+  if (!executablePath) throw new Error('No Chromium found on PATH (install the Debian package chromium, or set PIPPATH_CHROMIUM)');
+  const args = [
+    // Off the network: no background services, updates, sync or QUIC.
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
+    '--no-first-run', '--no-default-browser-check', '--disable-domain-reliability',
+    // WebGL 2 without a GPU: the software renderer.
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+    // Hidden tabs and timers stay at full speed while the test drives them.
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath, headless: true, args });
+}
+
+// A phone: 360x640 CSS pixels at device pixel ratio 2, touch, mobile viewport.
+export async function phoneContext(browser) {
+  return browser.newContext({
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    serviceWorkers: 'block',
+  });
+}
+
+// Collects console errors and page errors; any of them fails the test that checks.
+export function watchConsole(page) {
+  const problems = [];
+  page.on('console', (message) => { if (message.type() === 'error') problems.push(`console.error: ${message.text()}`); });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  // Everything a page asks of the outside world must be our server.
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.hostname !== '127.0.0.1' && url.protocol !== 'data:' && url.protocol !== 'blob:') problems.push(`request off the test server: ${request.url()}`);
+  });
+  return problems;
+}
+
+export async function readJsonFile(file) {
+  return JSON.parse(await readFile(file, 'utf8'));
+}
