@@ -2,10 +2,14 @@
 #include <functional>
 #include <glm/vec4.hpp>
 
+#include "engine/core/Template.h"
 #include "engine/di/IInstaller.h"
 #include "engine/tween/Tween.h"
 #include "quilvo/Abstracts/UiView.h"
 
+namespace engine {
+class SceneManager;
+}
 namespace engine::tween {
 class TweenManager;
 }
@@ -30,6 +34,9 @@ public:
     void SetColor(glm::vec4 color);
     const glm::vec4& DefaultColor() const { return _defaultColor; }
     std::function<void(const glm::vec4&)> ApplyColor;
+
+    // A full-screen image that takes the view's colour, and every tap while it shows.
+    static engine::Template<BlackScreenView> MakeTemplate(engine::SceneManager& scenes);
 
 private:
     engine::tween::TweenManager* _tweens = nullptr;

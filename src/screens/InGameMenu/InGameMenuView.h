@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/core/Template.h"
+#include "quilvo/Abstracts/UiView.h"
+#include "screens/InGameMenu/LevelCounterUIView.h"
+#include "screens/InGameMenu/UpgradeShopElement.h"
+
+namespace engine {
+class RectTransform;
+class SceneManager;
+} // namespace engine
+namespace engine::ui {
+class Button;
+}
+
+namespace Screens::InGameMenu {
+
+// The in-game menu's overlay. Which parts show follows the game stage (see
+// InGameMenuViewController); the fields are set by the view template.
+class InGameMenuView final : public Quilvo::Abstracts::UiView {
+public:
+    // The tap-to-play element (not a button: the first tap on a pool tile starts the run).
+    engine::GameObject* PlayButton = nullptr;
+    engine::ui::Button* NextLevelButton = nullptr;
+    engine::ui::Button* RetryButton = nullptr;
+    engine::GameObject* RetryContainer = nullptr;
+    UpgradeShopElement IncomeUpgrade;
+    UpgradeShopElement SquadUpgrade;
+    engine::RectTransform* UpgradeShopRoot = nullptr;
+    InGameMenu::LevelCounterUIView* LevelCounterUIView = nullptr;
+    engine::GameObject* FaderAll = nullptr;
+
+    // The look of the menu for a portrait phone that still fits a landscape window: the level
+    // counter at the top, a pulsing "TAP A TILE TO PLAY" badge above the pool, the game-over
+    // card with its retry button, the level-completed card with its next-level button, and a
+    // full-screen dimmer. The tap-to-play badge and the dimmer let taps through to the game.
+    static engine::Template<InGameMenuView> MakeTemplate(engine::SceneManager& scenes);
+};
+
+} // namespace Screens::InGameMenu

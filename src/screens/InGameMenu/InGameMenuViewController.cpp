@@ -1,0 +1,119 @@
+#include "screens/InGameMenu/InGameMenuViewController.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/rx/Lifetime.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "game/ecs/components/EGameStage.h"
+#include "game/ecs/components/GameDataComponent.h"
+#include "game/ecs/components/events/RestartGameEvent.h"
+#include "game/ecs/extensions/EcsExtensions.h"
+#include "shell/SceneLoading/ISceneLoadingManager.h"
+#include "shell/signals/SignalBindProperties.h"
+#include "shell/signals/SignalOpenUi.h"
+
+namespace Screens::InGameMenu {
+
+using ECS::Game::Components::EGameStage;
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+template <class T>
+void SetActive(T* component, bool active) {
+    if (component) component->GetGameObject().SetActive(active);
+}
+
+std::string StageName(EGameStage stage) {
+    switch (stage) {
+    case EGameStage::GameOver: return "GameOver";
+    case EGameStage::Play: return "Play";
+    case EGameStage::LevelCompleted: return "LevelCompleted";
+    case EGameStage::GameStart: return "GameStart";
+    case EGameStage::Tutorial: return "Tutorial";
+    case EGameStage::EnterGameOverTransition: return "EnterGameOverTransition";
+    case EGameStage::InGameOverTransition: return "InGameOverTransition";
+    }
+    return std::to_string(static_cast<int>(stage));
+}
+
+// Ties a widget click to the lifetime of `owner` and of the controller.
+void OnClick(engine::ui::Button* button, engine::GameObject& owner, engine::rx::CompositeDisposable& subscriptions,
+             std::function<void()> action) {
+    if (!button) return;
+    const int id = button->OnClick().AddListener(std::move(action));
+    auto subscription = engine::rx::Disposable::Create([ref = engine::Ref<engine::ui::Button>(button), id] {
+        if (engine::ui::Button* alive = ref.Get()) alive->OnClick().RemoveListener(id);
+    });
+    subscriptions.Add(engine::rx::AddTo(subscription, owner));
+}
+
+} // namespace
+
+void InGameMenuViewController::Initialize() {
+    engine::GameObject& view = View.GetGameObject();
+    OnClick(View.RetryButton, view, _subscriptions, [this] { OnRestart(); });
+    OnClick(View.NextLevelButton, view, _subscriptions, [this] { OnNextLevelButton(); });
+    _signalBus.SubscribeUntilDestroyed<SignalBindProperties>(view, [this](const SignalBindProperties& signal) { Bind(signal.Data); });
+    engine::GameObject* playButton = View.PlayButton;
+    if (!playButton) return;
+    _signalBus.SubscribeUntilDestroyed<SignalOpenUi>(*playButton, [this](const SignalOpenUi& signal) {
+        if (signal.Type != EUiType::StartMenu) return;
+        if (View.PlayButton) View.PlayButton->SetActive(!signal.Close);
+    });
+}
+
+void InGameMenuViewController::OnShow() {
+    UiController::OnShow();
+    HideAll();
+    const EGameStage stage = ECS::Utils::Extensions::EcsExtensions::GetGameStageType(_world);
+    switch (stage) {
+    case EGameStage::GameOver:
+        SetActive(View.RetryContainer, true);
+        SetActive(View.FaderAll, true);
+        break;
+    case EGameStage::Play: break;
+    case EGameStage::LevelCompleted: SetActive(View.NextLevelButton, true); break;
+    case EGameStage::GameStart: SetActive(View.PlayButton, true); break;
+    case EGameStage::Tutorial: SetActive(View.FaderAll, true); break;
+    default: throw std::out_of_range("[InGameMenuViewController] No menu contents for stage: " + StageName(stage));
+    }
+}
+
+void InGameMenuViewController::HideAll() {
+    SetActive(View.PlayButton, false);
+    SetActive(View.RetryContainer, false);
+    SetActive(View.NextLevelButton, false);
+    SetActive(View.UpgradeShopRoot, false);
+    SetActive(View.LevelCounterUIView, false);
+    SetActive(View.FaderAll, false);
+}
+
+void InGameMenuViewController::Bind(const ECS::Game::Components::GameDataComponent& data) {
+    auto subscription = data.ReferenceGameData.CurrentLevelIndex->Subscribe([this](const int& level) { OnLevelChanged(level); });
+    _subscriptions.Add(engine::rx::AddTo(subscription, View.GetGameObject()));
+}
+
+void InGameMenuViewController::OnLevelChanged(int levelIndex) {
+    if (View.LevelCounterUIView) View.LevelCounterUIView->SetViewForLevel(levelIndex);
+}
+
+void InGameMenuViewController::OnRestart() {
+    engine::Log::Info("OnRestart");
+    _tweens.KillAll(false);
+    _world.NewEntity().Get<ECS::Game::Components::Events::RestartGameEvent>();
+}
+
+void InGameMenuViewController::OnNextLevelButton() {
+    engine::Log::Info("OnNextLevelButton");
+    _tweens.KillAll(false);
+    _sceneLoading.LoadScene(NextLevelScene);
+}
+
+} // namespace Screens::InGameMenu

@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Template.h"
+#include "quilvo/Abstracts/UiView.h"
+
+namespace engine {
+class SceneManager;
+}
+namespace CustomSelectables {
+class CustomButton;
+}
+
+namespace Screens::MainMenu {
+
+// The menu scene's screen: the title and two big buttons. Fields set by the view template.
+class MainMenuView final : public Quilvo::Abstracts::UiView {
+public:
+    CustomSelectables::CustomButton* NewGame = nullptr;
+    CustomSelectables::CustomButton* Exit = nullptr;
+
+    static engine::Template<MainMenuView> MakeTemplate(engine::SceneManager& scenes);
+};
+
+} // namespace Screens::MainMenu
