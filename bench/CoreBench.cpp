@@ -33,3 +33,25 @@ static void InstantiateTenObjectTemplate(benchmark::State& state) {
     }
 }
 BENCHMARK(InstantiateTenObjectTemplate);
+
+// World queries at the end of a 20-deep chain: read repeatedly (Arg 0), or after the root moved
+// each time (Arg 1, which recomputes the chain once per move).
+static void WorldQueriesDeepChain(benchmark::State& state) {
+    engine::SceneManager manager;
+    engine::Scene& scene = manager.CreateScene("Bench");
+    engine::Transform* root = &scene.CreateGameObject("Root").GetTransform();
+    engine::Transform* leaf = root;
+    for (int i = 0; i < 20; ++i) {
+        leaf = &leaf->GetGameObject().CreateChild("Link").GetTransform();
+        leaf->SetLocalPosition({1.0f, 0.0f, 0.0f});
+        leaf->SetLocalEulerAngles({0.0f, 5.0f, 0.0f});
+    }
+    const bool moving = state.range(0) != 0;
+    float x = 0.0f;
+    for (auto _ : state) {
+        if (moving) root->SetLocalPosition({x += 0.001f, 0.0f, 0.0f});
+        benchmark::DoNotOptimize(leaf->Position());
+        benchmark::DoNotOptimize(leaf->Rotation());
+    }
+}
+BENCHMARK(WorldQueriesDeepChain)->Arg(0)->Arg(1);

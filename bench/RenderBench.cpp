@@ -97,19 +97,48 @@ void BM_DemoSceneFrame1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoSceneFrame1280x720)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void StartupOf(benchmark::State& state, const std::string& arguments) {
-    if (!Display().Ok()) return state.SkipWithError("no X display and no Xvfb");
+struct Launch {
+    double FirstPresentMs = 0.0; // from the launch to the first frame handed to the window system
+    double WallMs = 0.0;         // the whole process, exit included
+};
+
+// Runs engine-demo with --startup-report; false when it fails or reports nothing.
+bool LaunchDemo(const std::string& arguments, Launch& launch) {
     std::string out;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!RunCapture(DemoPath() + " " + arguments, out)) return state.SkipWithError("engine-demo failed");
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    const auto start = std::chrono::steady_clock::now();
+    if (!RunCapture(DemoPath() + " --startup-report " + arguments, out)) return false;
+    const auto end = std::chrono::steady_clock::now();
+    const auto at = out.find("first_present_ns ");
+    if (at == std::string::npos) return false;
+    const long long presented = std::stoll(out.substr(at + 17));
+    const long long launched = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    launch.FirstPresentMs = static_cast<double>(presented - launched) / 1e6;
+    launch.WallMs = std::chrono::duration<double, std::milli>(end - start).count();
+    return true;
 }
 
-void BM_StartupToFirstFrame_Demo(benchmark::State& state) { StartupOf(state, "--frames 1"); }
-void BM_StartupToFirstFrame_BareWindow(benchmark::State& state) { StartupOf(state, "--bare"); }
-BENCHMARK(BM_StartupToFirstFrame_BareWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupToFirstFrame_Demo)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+// The demo and the bare window launched in turns, so both see the same machine load. The
+// iteration time is the demo's launch to first present; the counters give both programs' means
+// and the ratio of the two.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    if (!Display().Ok()) return state.SkipWithError("no X display and no Xvfb");
+    double demo = 0.0, bare = 0.0, demoWall = 0.0, bareWall = 0.0;
+    for (auto _ : state) {
+        Launch b, d;
+        if (!LaunchDemo("--bare", b) || !LaunchDemo("--frames 1", d)) return state.SkipWithError("engine-demo failed");
+        state.SetIterationTime(d.FirstPresentMs / 1000.0);
+        demo += d.FirstPresentMs;
+        bare += b.FirstPresentMs;
+        demoWall += d.WallMs;
+        bareWall += b.WallMs;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["demo_ms"] = demo / n;
+    state.counters["bare_ms"] = bare / n;
+    state.counters["ratio"] = demo / bare;
+    state.counters["demo_wall_ms"] = demoWall / n;
+    state.counters["bare_wall_ms"] = bareWall / n;
+}
+BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,7 +6,12 @@
 
 namespace demo {
 
-int RunBareWindow(int width, int height) {
+void PrintStartupReport(std::chrono::steady_clock::time_point firstPresent) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(firstPresent.time_since_epoch()).count();
+    std::printf("first_present_ns %lld\n", static_cast<long long>(ns));
+}
+
+int RunBareWindow(int width, int height, bool report) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "Cannot start video: %s\n", SDL_GetError());
         return 1;
@@ -27,10 +32,12 @@ int RunBareWindow(int width, int height) {
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
+    const auto presented = std::chrono::steady_clock::now();
     glFinish();
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();
+    if (report) PrintStartupReport(presented);
     return 0;
 }
 

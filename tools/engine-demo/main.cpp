@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fmt/format.h>
+#include <future>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -40,6 +41,7 @@ struct Options {
     bool Bare = false;
     bool Measure = false;
     bool Probes = false;
+    bool StartupReport = false;
     int Width = 1280;
     int Height = 720;
     int Samples = 0; // multisampling doubles the frame time on a software renderer
@@ -50,17 +52,16 @@ struct Options {
 
 int Run(const Options& o) {
     using namespace engine;
-    const auto font = Font::Load(o.Font);
+    // The font needs no GL: it is baked on a worker while the window and the context open.
+    auto fontLoad = std::async(std::launch::async, [&] { return Font::Load(o.Font); });
 
     // Screenshots and measurements step a fixed 1/60 s so their pictures repeat exactly.
     const bool fixedStep = !o.Screenshot.empty() || o.Measure;
     std::unique_ptr<IPlatform> platform;
     SdlPlatform* window = nullptr;
-    std::unique_ptr<IRenderBackend> backend;
     std::unique_ptr<IAudioBackend> audioBackend;
     if (o.Headless) {
         platform = std::make_unique<HeadlessPlatform>(HeadlessPlatformDesc{.DrawableSize = {o.Width, o.Height}});
-        backend = std::make_unique<NullRenderBackend>();
         audioBackend = std::make_unique<NullAudioBackend>();
     } else {
         const bool fast = o.Measure || !o.Screenshot.empty() || o.Frames > 0;
@@ -68,11 +69,15 @@ int Run(const Options& o) {
                                                             .VSync = !fast, .FrameCap = fast ? 0 : 60, .Samples = o.Samples,
                                                             .FixedFrameSeconds = fixedStep ? 1.0 / 60.0 : 0.0});
         window = sdl.get();
-        backend = std::make_unique<GlRenderBackend>(sdl->Dialect());
         audioBackend = o.Clip.empty() ? std::make_unique<NullAudioBackend>() : AudioDevice::CreateDesktopBackend();
         platform = std::move(sdl);
     }
     Application app(std::move(platform));
+    // Made after the platform so that it goes first: its GL objects need the live context.
+    std::unique_ptr<IRenderBackend> backend;
+    if (window) backend = std::make_unique<GlRenderBackend>(window->Dialect());
+    else backend = std::make_unique<NullRenderBackend>();
+    const auto font = fontLoad.get();
     AudioDevice audio(std::move(audioBackend), PIPPATH_ASSETS_DIR);
     if (window) window->SetSuspendListener([&](bool suspended) { audio.SetSuspended(suspended); });
     AudioSource effects(audio);
@@ -126,6 +131,7 @@ int Run(const Options& o) {
         const double mean = std::accumulate(steady.begin(), steady.end(), 0.0) / static_cast<double>(steady.size());
         std::printf("frame_ms_mean %.3f\nframe_ms_median %.3f\n", mean, steady[steady.size() / 2]);
     }
+    if (o.StartupReport && window) demo::PrintStartupReport(window->FirstPresentTime());
     std::fflush(stdout);
     return 0;
 }
@@ -141,13 +147,14 @@ int main(int argc, char** argv) {
     app.add_flag("--bare", o.Bare, "Only open a GL window and present one frame (start-up reference)");
     app.add_flag("--measure", o.Measure, "Print frame-time figures (no vsync, no frame cap)");
     app.add_flag("--probes", o.Probes, "Print where known objects appear on screen");
+    app.add_flag("--startup-report", o.StartupReport, "Print when the first frame was presented (steady clock, ns)");
     app.add_option("--width", o.Width, "Window width")->check(CLI::Range(64, 8192));
     app.add_option("--height", o.Height, "Window height")->check(CLI::Range(64, 8192));
     app.add_option("--samples", o.Samples, "Multisample anti-aliasing samples")->check(CLI::Range(0, 16));
     app.add_option("--font", o.Font, "TrueType font file");
     app.add_option("--clip", o.Clip, "Play this audio clip (resource path under assets/) at start");
     CLI11_PARSE(app, argc, argv);
-    if (o.Bare) return demo::RunBareWindow(o.Width, o.Height);
+    if (o.Bare) return demo::RunBareWindow(o.Width, o.Height, o.StartupReport);
     try {
         return Run(o);
     } catch (const std::exception& e) {

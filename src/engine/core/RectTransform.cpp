@@ -26,6 +26,7 @@ void RectTransform::ChangeLayout(F&& change) {
     std::vector<std::pair<RectTransform*, glm::vec2>> saved;
     SaveDescendants(*this, saved);
     change();
+    Changed();
     SetAnchoredPosition(own);
     for (auto& [child, anchored] : saved) child->SetAnchoredPosition(anchored);
 }
@@ -64,9 +65,9 @@ void RectTransform::SetAnchoredPosition(glm::vec2 value) {
     SetLocalPosition({local.x, local.y, LocalPosition().z});
 }
 
-Rect RectTransform::GetRect() const {
+void RectTransform::RefreshDerived() const {
     const glm::vec2 size = ParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
-    return Rect::FromMinSize(-_pivot * size, size);
+    _rect = Rect::FromMinSize(-_pivot * size, size);
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {

@@ -30,10 +30,16 @@ public:
     // Sets the size along both axes (SizeDelta adjusted for the anchors' span).
     void SetSize(glm::vec2 size);
 
-    // The rect in local space (pivot at the origin).
-    Rect GetRect() const;
+    // The rect in local space (pivot at the origin); cached with the world values.
+    Rect GetRect() const {
+        World();
+        return _rect;
+    }
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     std::array<glm::vec3, 4> GetWorldCorners() const;
+
+protected:
+    void RefreshDerived() const override;
 
 private:
     Rect ParentRect() const;
@@ -45,6 +51,7 @@ private:
     glm::vec2 _anchorMax{0.5f};
     glm::vec2 _pivot{0.5f};
     glm::vec2 _sizeDelta{100.0f};
+    mutable Rect _rect;
 };
 
 } // namespace engine

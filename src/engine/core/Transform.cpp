@@ -59,7 +59,10 @@ glm::quat Transform::LookRotation(glm::vec3 forward, glm::vec3 up) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { _localRotation = FromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    _localRotation = FromEuler(degrees);
+    Changed();
+}
 glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
@@ -81,17 +84,45 @@ glm::mat4 Transform::LocalMatrix() const {
     return glm::scale(m, _localScale);
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+void Transform::MarkStale() {
+    _stale = true;
+    _inverseFresh = false;
+    for (const auto& child : GetGameObject()._children)
+        if (Transform& t = child->GetTransform(); !t._stale) t.MarkStale();
+}
+
+void Transform::Refresh() const {
+    const glm::mat4 local = LocalMatrix();
+    if (const Transform* parent = Parent()) {
+        const Transform& above = parent->World();
+        _localToWorld = above._localToWorld * local;
+        _rotation = above._rotation * _localRotation;
+        _lossyScale = above._lossyScale * _localScale;
+    } else {
+        _localToWorld = local;
+        _rotation = _localRotation;
+        _lossyScale = _localScale;
+    }
+    _inverseFresh = false;
+    _stale = false;
+    RefreshDerived();
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    World();
+    if (!_inverseFresh) {
+        _worldToLocal = glm::inverse(_localToWorld);
+        _inverseFresh = true;
+    }
+    return _worldToLocal;
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 localPoint) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(localPoint, 1.0f));
+    return glm::vec3(World()._localToWorld * glm::vec4(localPoint, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 worldPoint) const {
-    return glm::vec3(glm::inverse(LocalToWorldMatrix()) * glm::vec4(worldPoint, 1.0f));
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(worldPoint, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformDirection(glm::vec3 worldDirection) const {
@@ -106,22 +137,18 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(glm::vec3 worldPosition) {
     const Transform* parent = Parent();
     _localPosition = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+    Changed();
 }
 
-glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * _localRotation : _localRotation;
-}
+glm::quat Transform::Rotation() const { return World()._rotation; }
 
 void Transform::SetRotation(glm::quat worldRotation) {
     const Transform* parent = Parent();
     _localRotation = glm::normalize(parent ? glm::inverse(parent->Rotation()) * worldRotation : worldRotation);
+    Changed();
 }
 
-glm::vec3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? parent->LossyScale() * _localScale : _localScale;
-}
+glm::vec3 Transform::LossyScale() const { return World()._lossyScale; }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->Parent())
@@ -186,13 +213,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else {
         go._scene->_roots.push_back(std::move(owned));
     }
+    Changed(); // the world values now derive from the new parent
 
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
-        _localScale = {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
-                       SafeDivide(scale.z, parentScale.z)};
+        SetLocalScale({SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
+                       SafeDivide(scale.z, parentScale.z)});
     }
     go.RefreshActiveInHierarchy();
 }

@@ -2,6 +2,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -12,15 +13,31 @@ namespace engine {
 // Position, rotation and scale of a GameObject relative to its parent, and the object's place in
 // the hierarchy. Every GameObject has exactly one, made with it. Left-handed: +X right, +Y up,
 // +Z forward; Euler angles are degrees applied Z, then X, then Y.
-// World values are computed from the parent chain on each call (nothing is cached).
+// World values are cached: a change of local values or of the parent marks this transform and
+// its descendants stale, and the next world query recomputes the chain from the nearest fresh
+// ancestor down (the same arithmetic as walking the parents each time).
 class Transform : public Component {
 public:
     glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(glm::vec3 position) { _localPosition = position; }
+    void SetLocalPosition(glm::vec3 position) {
+        _localPosition = position;
+        Changed();
+    }
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(glm::quat rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(glm::quat rotation) {
+        _localRotation = glm::normalize(rotation);
+        Changed();
+    }
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(glm::vec3 scale) { _localScale = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        _localScale = scale;
+        Changed();
+    }
+    // Counts the changes of this transform's own values (local values, rect values) and of its
+    // parent. Two equal readings of one transform mean none of these changed in between; a
+    // change of an ancestor does not count. Compare it together with the object's instance id:
+    // a new transform may start at the same count.
+    std::uint32_t ChangeCount() const { return _changeCount; }
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
 
@@ -58,8 +75,8 @@ public:
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    glm::mat4 LocalToWorldMatrix() const { return World()._localToWorld; }
+    glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 localPoint) const;
     glm::vec3 InverseTransformPoint(glm::vec3 worldPoint) const;
     // Rotation only (no scale): a direction keeps its length.
@@ -71,12 +88,37 @@ public:
     static glm::quat FromEuler(glm::vec3 degrees);
     static glm::vec3 ToEuler(glm::quat rotation);
 
+protected:
+    // After any change of the values this transform's world placement or rect derive from.
+    void Changed() {
+        ++_changeCount;
+        if (!_stale) MarkStale();
+    }
+    // Brings the cached world values (and what subclasses derive with them) up to date.
+    const Transform& World() const {
+        if (_stale) Refresh();
+        return *this;
+    }
+    // Recomputes what a subclass caches next to the world values; the parent is fresh.
+    virtual void RefreshDerived() const {}
+
 private:
     static std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject& go);
+    // Stale implies stale descendants: marking stops at a stale transform, and a refresh makes
+    // the ancestors fresh first.
+    void MarkStale();
+    void Refresh() const;
 
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    std::uint32_t _changeCount = 0;
+    mutable bool _stale = true;
+    mutable bool _inverseFresh = false;
+    mutable glm::quat _rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _lossyScale{1.0f};
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
 };
 
 } // namespace engine

@@ -34,7 +34,7 @@ RenderView Camera::MakeView() const {
     return {ViewMatrix(), ProjectionMatrix(), GetTransform().Position(), PixelViewport()};
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
+physics::Ray Camera::ScreenPointToRay(glm::vec2 screenPoint) const {
     return CameraMath::ScreenPointToRay(ViewMatrix(), ProjectionMatrix(), PixelViewport(), screenPoint);
 }
 

@@ -31,7 +31,7 @@ public:
     glm::mat4 ProjectionMatrix() const;
     RenderView MakeView() const;
 
-    Ray ScreenPointToRay(glm::vec2 screenPoint) const;
+    physics::Ray ScreenPointToRay(glm::vec2 screenPoint) const;
     // Pixels and, in z, the distance in front of the camera.
     glm::vec3 WorldToScreenPoint(glm::vec3 worldPoint) const;
 

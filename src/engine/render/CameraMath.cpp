@@ -21,7 +21,7 @@ glm::mat4 View(glm::vec3 position, const glm::quat& rotation) {
     return glm::inverse(world);
 }
 
-Ray ScreenPointToRay(const glm::mat4& view, const glm::mat4& projection, const glm::ivec4& viewport, glm::vec2 screen) {
+physics::Ray ScreenPointToRay(const glm::mat4& view, const glm::mat4& projection, const glm::ivec4& viewport, glm::vec2 screen) {
     const glm::vec2 size(std::max(viewport.z, 1), std::max(viewport.w, 1));
     const glm::vec2 ndc = (screen - glm::vec2(viewport.x, viewport.y)) / size * 2.0f - 1.0f;
     const glm::mat4 inverse = glm::inverse(projection * view);

@@ -26,7 +26,7 @@ glm::mat4 Projection(const CameraLens& lens, float aspect);
 // The view matrix of a camera at `position` turned by `rotation` (scale ignored).
 glm::mat4 View(glm::vec3 position, const glm::quat& rotation);
 // Screen point in pixels, origin bottom-left of the framebuffer; `viewport` x, y, width, height.
-Ray ScreenPointToRay(const glm::mat4& view, const glm::mat4& projection, const glm::ivec4& viewport, glm::vec2 screen);
+physics::Ray ScreenPointToRay(const glm::mat4& view, const glm::mat4& projection, const glm::ivec4& viewport, glm::vec2 screen);
 // Pixels (origin bottom-left) and, in z, the distance in front of the camera along its view axis
 // (negative behind it).
 glm::vec3 WorldToScreenPoint(const glm::mat4& view, const glm::mat4& projection, const glm::ivec4& viewport,

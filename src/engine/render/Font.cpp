@@ -1,9 +1,9 @@
 #include "engine/render/Font.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -26,9 +26,12 @@ namespace engine {
 namespace {
 
 std::vector<unsigned char> ReadFontFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(fmt::format("Cannot open font {}", path));
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in || !std::filesystem::is_regular_file(path, ec)) throw std::runtime_error(fmt::format("Cannot open font {}", path));
+    std::vector<unsigned char> data(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) data.clear();
     stbtt_fontinfo info;
     if (data.empty() || stbtt_GetNumberOfFonts(data.data()) < 1 || !stbtt_InitFont(&info, data.data(), 0))
         throw std::runtime_error(fmt::format("Cannot read font {}: not a TrueType font", path));
@@ -74,11 +77,13 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float basePixelSize, c
         for (int b = 0; b < AsciiCount; ++b)
             font->_kerning[a][b] = static_cast<float>(stbtt_GetGlyphKernAdvance(&info, glyphIndex[a], glyphIndex[b])) * scale;
 
-    // Grow the atlas until both faces fit.
-    for (int size = 512; size <= 4096; size *= 2) {
-        std::vector<unsigned char> coverage(static_cast<size_t>(size) * static_cast<size_t>(size));
+    // Grow the atlas, a square or twice as wide as high, until both faces fit: the smaller the
+    // atlas, the less the first frame spends uploading it.
+    for (int step = 0; step < 7; ++step) {
+        const int width = 512 << ((step + 1) / 2), height = 512 << (step / 2);
+        std::vector<unsigned char> coverage(static_cast<size_t>(width) * static_cast<size_t>(height));
         stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, coverage.data(), size, size, 0, 1, nullptr)) break;
+        if (!stbtt_PackBegin(&pack, coverage.data(), width, height, 0, 1, nullptr)) break;
         stbtt_PackSetOversampling(&pack, 1, 1);
         std::vector<stbtt_packedchar> packed[2][3];
         bool ok = true;
@@ -95,14 +100,14 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float basePixelSize, c
         stbtt_PackEnd(&pack);
         if (!ok) continue;
 
-        const float inv = 1.0f / static_cast<float>(size);
+        const glm::vec2 inv(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
         auto toGlyph = [&](const stbtt_packedchar& c) {
             // The atlas is stored bottom row first, so v runs from the bottom.
             Glyph g;
             g.Min = {c.xoff, -c.yoff2};
             g.Max = {c.xoff2, -c.yoff};
-            g.UvMin = {static_cast<float>(c.x0) * inv, 1.0f - static_cast<float>(c.y1) * inv};
-            g.UvMax = {static_cast<float>(c.x1) * inv, 1.0f - static_cast<float>(c.y0) * inv};
+            g.UvMin = {static_cast<float>(c.x0) * inv.x, 1.0f - static_cast<float>(c.y1) * inv.y};
+            g.UvMax = {static_cast<float>(c.x1) * inv.x, 1.0f - static_cast<float>(c.y0) * inv.y};
             g.Advance = c.xadvance;
             return g;
         };
@@ -115,11 +120,11 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float basePixelSize, c
             for (int c = 128; c < 160; ++c) font->_latin[face][c] = font->_latin[face]['?'];
         }
         std::vector<uint8_t> rgba(coverage.size() * 4, 255);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                rgba[(static_cast<size_t>(size - 1 - y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4 + 3] =
-                    coverage[static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)];
-        font->_atlas = std::make_unique<Texture>(size, size, std::move(rgba));
+        const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+        for (size_t y = 0; y < h; ++y)
+            for (size_t x = 0; x < w; ++x) rgba[((h - 1 - y) * w + x) * 4 + 3] = coverage[y * w + x];
+        font->_atlas = std::make_unique<Texture>(width, height, std::move(rgba));
+        font->_atlas->MipLevels(); // here, on the loading thread, rather than at the first frame
         return font;
     }
     throw std::runtime_error(fmt::format("Cannot build the glyph atlas of {}", path));

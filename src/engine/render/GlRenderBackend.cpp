@@ -35,8 +35,8 @@ struct Program {
     GLuint Id = 0;
     std::unordered_map<std::string, GLint> Locations;
 
-    void Build(EGlDialect dialect, std::string_view vertex, std::string_view fragment) {
-        const std::string prelude = GlShaderPrelude(dialect);
+    void Build(EGlDialect dialect, std::string_view vertex, std::string_view fragment, std::string_view defines = {}) {
+        const std::string prelude = GlShaderPrelude(dialect) + std::string(defines);
         const GLuint vs = CompileShader(GL_VERTEX_SHADER, prelude + std::string(vertex));
         const GLuint fs = CompileShader(GL_FRAGMENT_SHADER, prelude + std::string(fragment));
         Id = glCreateProgram();
@@ -50,6 +50,9 @@ struct Program {
         if (!ok) {
             char log[2048] = {};
             glGetProgramInfoLog(Id, sizeof log, nullptr, log);
+            // Not kept half-built: a later Build tries again and reports the same failure.
+            glDeleteProgram(Id);
+            Id = 0;
             throw std::runtime_error(fmt::format("shader program does not link: {}", log));
         }
     }
@@ -59,35 +62,6 @@ struct Program {
         return it->second;
     }
 };
-
-// Mip levels made on the CPU with a 2x2 box filter: glGenerateMipmap is slow on software
-// renderers (a large atlas took a tenth of a second), and this costs a few milliseconds.
-void UploadMipmaps(const Texture& texture) {
-    int w = texture.Width(), h = texture.Height();
-    std::vector<uint8_t> level = texture.Pixels(), next;
-    int index = 0;
-    while (w > 1 || h > 1) {
-        const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
-        next.assign(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4, 0);
-        for (int y = 0; y < nh; ++y)
-            for (int x = 0; x < nw; ++x) {
-                const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-                const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
-                for (int c = 0; c < 4; ++c) {
-                    auto at = [&](int px, int py) {
-                        return static_cast<int>(level[(static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)) * 4 + static_cast<size_t>(c)]);
-                    };
-                    next[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
-                        static_cast<uint8_t>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
-                }
-            }
-        level.swap(next);
-        w = nw;
-        h = nh;
-        glTexImage2D(GL_TEXTURE_2D, ++index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, index);
-}
 
 struct GpuMesh {
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
@@ -104,7 +78,9 @@ struct GpuTexture {
 } // namespace
 
 struct GlRenderBackend::State {
-    Program Lit, Outline, BatchProgram;
+    EGlDialect Dialect = EGlDialect::Desktop33;
+    // LitTextured is built on the first textured material: most scenes never need it.
+    Program Lit, LitTextured, Outline, BatchProgram;
     std::unordered_map<uint64_t, GpuMesh> Meshes;
     std::unordered_map<uint64_t, GpuTexture> Textures;
     GLuint BatchVao = 0, BatchVbo = 0, BatchIbo = 0;
@@ -153,15 +129,22 @@ struct GlRenderBackend::State {
         if (!gpu.Id) glGenTextures(1, &gpu.Id);
         glBindTexture(GL_TEXTURE_2D, gpu.Id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+        // Filters and the level count first: the driver then sizes the storage once, at level 0.
         const bool linear = texture.Filter() == Texture::EFilter::Linear;
-        if (linear) UploadMipmaps(texture);
-        else glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        const auto* levels = linear ? &texture.MipLevels() : nullptr;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels ? static_cast<GLint>(levels->size()) : 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+        // Mip levels come from the texture, made on the CPU: glGenerateMipmap is slow on software
+        // renderers, and a loader can make them off the main thread ahead of the first frame.
+        if (levels)
+            for (size_t i = 0; i < levels->size(); ++i)
+                glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, (*levels)[i].Width, (*levels)[i].Height, 0,
+                             GL_RGBA, GL_UNSIGNED_BYTE, (*levels)[i].Rgba.data());
         gpu.Version = texture.Version();
         return gpu.Id;
     }
@@ -186,6 +169,7 @@ struct GlRenderBackend::State {
 
 GlRenderBackend::GlRenderBackend(EGlDialect dialect) : _state(std::make_unique<State>()) {
     auto& s = *_state;
+    s.Dialect = dialect;
     s.Lit.Build(dialect, GlShaders::LitVertex, GlShaders::LitFragment);
     s.Outline.Build(dialect, GlShaders::OutlineVertex, GlShaders::OutlineFragment);
     s.BatchProgram.Build(dialect, GlShaders::BatchVertex, GlShaders::BatchFragment);
@@ -219,6 +203,7 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &s.BatchVbo);
     glDeleteBuffers(1, &s.BatchIbo);
     glDeleteProgram(s.Lit.Id);
+    if (s.LitTextured.Id) glDeleteProgram(s.LitTextured.Id);
     glDeleteProgram(s.Outline.Id);
     glDeleteProgram(s.BatchProgram.Id);
 }
@@ -253,36 +238,50 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
     if (draws.empty()) return;
     auto& s = *_state;
     s.SetViewport(view.Viewport);
-    auto& p = s.Lit;
-    glUseProgram(p.Id);
     const glm::mat4 viewProjection = view.Projection * view.View;
-    glUniformMatrix4fv(p["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const glm::vec3 direction = glm::normalize(light.Direction);
-    glUniform3fv(p["uLightDirection"], 1, glm::value_ptr(direction));
+    const glm::vec3 toLight = -glm::normalize(light.Direction);
     const glm::vec3 lightColor = light.Color * light.Intensity;
-    glUniform3fv(p["uLightColor"], 1, glm::value_ptr(lightColor));
-    glUniform3fv(p["uAmbient"], 1, glm::value_ptr(light.Ambient));
-    glUniform3fv(p["uCameraPosition"], 1, glm::value_ptr(view.CameraPosition));
-    glUniform1i(p["uTexture"], 0);
+    Program* current = nullptr;
+    bool setUp[2] = {false, false}; // per program variant, for this call
+    auto use = [&](bool textured) {
+        Program& p = textured ? s.LitTextured : s.Lit;
+        if (textured && !p.Id) p.Build(s.Dialect, GlShaders::LitVertex, GlShaders::LitFragment, "#define TEXTURED\n");
+        if (current == &p) return;
+        current = &p;
+        glUseProgram(p.Id);
+        if (setUp[textured]) return;
+        setUp[textured] = true;
+        glUniformMatrix4fv(p["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(p["uToLight"], 1, glm::value_ptr(toLight));
+        glUniform3fv(p["uLightColor"], 1, glm::value_ptr(lightColor));
+        glUniform3fv(p["uAmbient"], 1, glm::value_ptr(light.Ambient));
+        glUniform3fv(p["uCameraPosition"], 1, glm::value_ptr(view.CameraPosition));
+        if (textured) glUniform1i(p["uTexture"], 0);
+    };
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    int blended = -1; // unknown
     for (const auto& draw : draws) {
         if (!draw.Mesh || !draw.Material) throw std::invalid_argument("mesh draw without mesh or material");
         const SubMesh sub = draw.Mesh->GetSubMesh(draw.SubMesh);
         const Material& m = *draw.Material;
         GpuMesh& gpu = s.Upload(*draw.Mesh);
-        const Texture& texture = m.MainTexture ? *m.MainTexture : Texture::White();
-        glBindTexture(GL_TEXTURE_2D, s.Upload(texture));
-        if (m.Transparent) {
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
+        use(m.MainTexture != nullptr);
+        Program& p = *current;
+        if (m.MainTexture) glBindTexture(GL_TEXTURE_2D, s.Upload(*m.MainTexture));
+        if (blended != static_cast<int>(m.Transparent)) {
+            blended = m.Transparent;
+            if (m.Transparent) {
+                glEnable(GL_BLEND);
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            } else {
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+            }
         }
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.Model));
         glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(draw.Model));
@@ -290,7 +289,7 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
         const Color color = m.Transparent ? m.BaseColor : Color(glm::vec3(m.BaseColor), 1.0f);
         glUniform4fv(p["uColor"], 1, glm::value_ptr(color));
         glUniform3fv(p["uEmission"], 1, glm::value_ptr(m.Emission));
-        glUniform1f(p["uSpecular"], m.Specular);
+        glUniform1f(p["uSpecular"], std::max(m.Specular, 0.0f));
         glBindVertexArray(gpu.Vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(sub.IndexStart) * sizeof(uint32_t)));

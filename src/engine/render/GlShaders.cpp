@@ -9,6 +9,9 @@ std::string GlShaderPrelude(EGlDialect dialect) {
 
 namespace GlShaders {
 
+// Untextured materials skip the uv and the texture fetch: the lit shader is built with and
+// without TEXTURED. The vector to the camera is interpolated rather than the world position,
+// which saves a subtraction per fragment.
 const std::string_view LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,42 +19,57 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+uniform vec3 uCameraPosition;
 out vec3 vNormal;
-out vec3 vWorld;
+out vec3 vToCamera;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
+    vToCamera = uCameraPosition - world.xyz;
     vNormal = uNormalMatrix * aNormal;
+#ifdef TEXTURED
     vUv = aUv;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Lambert diffuse with a Blinn highlight; the ambient is a little brighter from above.
+// Lambert diffuse with a Blinn highlight; the ambient is a little brighter from above. The cost
+// of a software renderer is per fragment, so what is the same for every fragment comes in as
+// uniforms: uToLight is unit length and uSpecular is not negative. The highlight's exponent 32
+// is five squarings, far cheaper than pow().
 const std::string_view LitFragment = R"(
 in vec3 vNormal;
-in vec3 vWorld;
+in vec3 vToCamera;
+#ifdef TEXTURED
 in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uLightDirection;
+uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 uniform float uSpecular;
-uniform sampler2D uTexture;
 out vec4 FragColor;
 void main() {
     vec3 n = normalize(vNormal);
-    vec3 l = normalize(-uLightDirection);
-    float diffuse = max(dot(n, l), 0.0);
-    vec3 v = normalize(uCameraPosition - vWorld);
-    vec3 h = normalize(l + v);
-    float highlight = uSpecular > 0.0 ? pow(max(dot(n, h), 0.0), 32.0) * uSpecular : 0.0;
-    vec4 base = uColor * texture(uTexture, vUv);
+    float diffuse = max(dot(n, uToLight), 0.0);
+    vec3 h = normalize(uToLight + normalize(vToCamera));
+    float s = max(dot(n, h), 0.0);
+    s *= s;
+    s *= s;
+    s *= s;
+    s *= s;
+    s *= s;
+    vec4 base = uColor;
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-    vec3 rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight + uEmission;
+    vec3 rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * (s * uSpecular) + uEmission;
     FragColor = vec4(rgb, base.a);
 }
 )";

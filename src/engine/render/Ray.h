@@ -1,14 +1,9 @@
 #pragma once
-#include <glm/vec3.hpp>
+#include "engine/physics/Ray.h"
 
 namespace engine {
 
-// A half-line in world space; Direction is normalised.
-struct Ray {
-    glm::vec3 Origin{0.0f};
-    glm::vec3 Direction{0.0f, 0.0f, 1.0f};
-
-    glm::vec3 GetPoint(float distance) const { return Origin + Direction * distance; }
-};
+// The earlier spelling of physics::Ray, which cameras answer; new code names physics::Ray.
+using Ray = physics::Ray;
 
 } // namespace engine

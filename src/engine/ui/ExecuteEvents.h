@@ -21,6 +21,10 @@ inline bool Receives(const Component* component) {
 
 template <class H>
 bool CanHandle(const GameObject& object) {
+    // Most objects have at most one handler of a kind: answer from the first without a list.
+    H* first = object.GetComponent<H>();
+    if (!first) return false;
+    if (Receives(dynamic_cast<Component*>(first))) return true;
     for (H* handler : object.GetComponents<H>())
         if (Receives(dynamic_cast<Component*>(handler))) return true;
     return false;

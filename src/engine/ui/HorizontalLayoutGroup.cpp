@@ -51,15 +51,72 @@ bool Near(glm::vec2 a, glm::vec2 b) { return Near(a.x, b.x) && Near(a.y, b.y); }
 } // namespace
 
 void HorizontalLayoutGroup::OnEnable() {
+    _seenValid = false;
     auto& list = UiRegistry::LayoutGroups();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
 void HorizontalLayoutGroup::OnDisable() { std::erase(UiRegistry::LayoutGroups(), this); }
 
+HorizontalLayoutGroup::Settings HorizontalLayoutGroup::CurrentSettings() const {
+    return {Spacing, Padding, ChildAlignment, ChildControlWidth, ChildControlHeight, ChildForceExpandWidth,
+            ChildForceExpandHeight, ReverseArrangement};
+}
+
+HorizontalLayoutGroup::SeenElement HorizontalLayoutGroup::Snapshot(const LayoutElement& e) {
+    return {&e, e.Enabled(), e.IgnoreLayout,
+            {e.MinWidth, e.MinHeight, e.PreferredWidth, e.PreferredHeight, e.FlexibleWidth, e.FlexibleHeight}};
+}
+
+bool HorizontalLayoutGroup::Unchanged(const RectTransform& self) const {
+    if (!_seenValid || _seenElementChanges != UiRegistry::LayoutElementChanges() || !(_seenSettings == CurrentSettings()))
+        return false;
+    if (self.GetRect().Size() != _seenSize || self.Pivot() != _seenPivot) return false;
+    const GameObject& object = GetGameObject();
+    if (static_cast<size_t>(object.ChildCount()) != _seenChildren.size()) return false;
+    for (size_t i = 0; i < _seenChildren.size(); ++i) {
+        const GameObject& go = object.GetChild(static_cast<int>(i));
+        const SeenChild& seen = _seenChildren[i];
+        // The instance id tells a new child at a reused address apart.
+        if (&go != seen.Object || go.InstanceId() != seen.Id || go.ActiveSelf() != seen.Active ||
+            go.GetTransform().ChangeCount() != seen.Changes)
+            return false;
+    }
+    // Elements still exist: one leaving would have changed the count checked above.
+    for (const SeenElement& seen : _seenElements) {
+        const SeenElement now = Snapshot(*seen.Element);
+        if (now.Enabled != seen.Enabled || now.IgnoreLayout != seen.IgnoreLayout ||
+            !std::equal(std::begin(now.Values), std::end(now.Values), std::begin(seen.Values)))
+            return false;
+    }
+    return true;
+}
+
+void HorizontalLayoutGroup::Remember(const RectTransform& self) {
+    _seenValid = true;
+    _seenSettings = CurrentSettings();
+    _seenSize = self.GetRect().Size();
+    _seenPivot = self.Pivot();
+    _seenElementChanges = UiRegistry::LayoutElementChanges();
+    _seenChildren.clear();
+    _seenElements.clear();
+    const GameObject& object = GetGameObject();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const GameObject& go = object.GetChild(i);
+        _seenChildren.push_back({&go, go.InstanceId(), go.GetTransform().ChangeCount(), go.ActiveSelf()});
+        if (const UiNode* node = UiRegistry::Find(go); node && node->Element) _seenElements.push_back(Snapshot(*node->Element));
+    }
+}
+
 void HorizontalLayoutGroup::Apply() {
-    auto* self = dynamic_cast<RectTransform*>(&GetTransform());
-    if (!self) return;
+    RectTransform* self = AsRect(GetTransform());
+    if (!self || Unchanged(*self)) return;
+    Layout(*self);
+    Remember(*self);
+}
+
+void HorizontalLayoutGroup::Layout(RectTransform& rectSelf) {
+    RectTransform* self = &rectSelf;
     struct Child {
         RectTransform* Rect;
         glm::vec2 Size;
@@ -137,7 +194,9 @@ void HorizontalLayoutGroup::Apply() {
 void HorizontalLayoutGroup::ApplyAll(const Canvas& root) {
     const auto& all = UiRegistry::LayoutGroups();
     if (all.empty()) return;
-    std::vector<std::pair<int, HorizontalLayoutGroup*>> under;
+    // Kept between frames so a frame allocates nothing (main thread only, like the registry).
+    static std::vector<std::pair<int, HorizontalLayoutGroup*>> under;
+    under.clear();
     for (HorizontalLayoutGroup* group : all) {
         if (!group->IsActiveAndEnabled() || !group->GetTransform().IsChildOf(root.GetTransform())) continue;
         int depth = 0;

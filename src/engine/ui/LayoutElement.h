@@ -16,7 +16,10 @@ public:
     float FlexibleHeight = -1.0f;
 
 protected:
-    void Bind(UiNode& node, bool on) override { BindField(node.Element, this, on); }
+    void Bind(UiNode& node, bool on) override {
+        BindField(node.Element, this, on);
+        ++UiRegistry::LayoutElementChanges();
+    }
 };
 
 } // namespace engine::ui

@@ -77,10 +77,10 @@ private:
     size_t _count = 0;
 };
 
-NodeTable& Nodes() {
-    static NodeTable nodes;
-    return nodes;
-}
+// Constant-initialised: the lookups on the hot path pay no guard for a function-local static.
+constinit NodeTable nodeTable;
+
+NodeTable& Nodes() { return nodeTable; }
 
 } // namespace
 
@@ -109,6 +109,11 @@ std::vector<Selectable*>& Selectables() {
 std::vector<HorizontalLayoutGroup*>& LayoutGroups() {
     static std::vector<HorizontalLayoutGroup*> list;
     return list;
+}
+
+std::uint64_t& LayoutElementChanges() {
+    static std::uint64_t changes = 0;
+    return changes;
 }
 
 } // namespace engine::ui::UiRegistry

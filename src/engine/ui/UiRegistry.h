@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -45,6 +46,8 @@ std::vector<Canvas*>& Canvases();
 std::vector<GraphicRaycaster*>& Raycasters();
 std::vector<Selectable*>& Selectables();
 std::vector<HorizontalLayoutGroup*>& LayoutGroups();
+// Counts layout elements arriving and leaving (Awake and OnDestroy).
+std::uint64_t& LayoutElementChanges();
 
 } // namespace UiRegistry
 

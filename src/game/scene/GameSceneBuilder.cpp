@@ -14,11 +14,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/ecs/core/SceneData.h"
+#include "game/scene/Scenery.h"
 #include "game/views/DominoPoolView.h"
 #include "game/views/MarkerViews.h"
 #include "game/views/PlayerView.h"
 #include "game/views/RowLayout.h"
 #include "game/views/look/AnimatorControllers.h"
+#include "game/views/look/Confetti.h"
+#include "game/views/look/Framing.h"
 #include "game/views/look/GameLook.h"
 #include "game/views/look/Posers.h"
 
@@ -28,6 +31,13 @@ using engine::GameObject;
 using Views::Look::GameLook;
 
 namespace {
+
+// With the rig at CameraShift (0, 6.2, -5.2) from the character, these put the character a
+// little below the middle of the view, the track ahead up to the top and the pool row under it.
+constexpr float CameraPitch = 40.0f;
+constexpr float CameraFieldOfView = 50.0f;
+constexpr float PoolSpacing = 1.22f;
+constexpr float PoolTrayLength = 2.0f;
 
 std::shared_ptr<engine::Mesh> Share(engine::Mesh mesh) { return std::make_shared<engine::Mesh>(std::move(mesh)); }
 
@@ -85,20 +95,20 @@ Views::PlayerView& BuildCharacter(engine::Scene& scene, engine::physics::Physics
     return view;
 }
 
-engine::ParticleSettings Confetti(engine::Color color, uint32_t seed) {
+engine::ParticleSettings Sparkle() {
     engine::ParticleSettings settings;
     settings.Duration = 0.2f;
-    settings.BurstCount = 70;
-    settings.MaxParticles = 200;
-    settings.Lifetime = {2.0f, 3.2f};
-    settings.Speed = {3.5f, 7.0f};
-    settings.Size = {0.14f, 0.26f};
-    settings.ConeAngle = 40.0f;
-    settings.Gravity = 3.5f;
-    settings.StartColor = color;
-    settings.EndColor = {color.r, color.g, color.b, 0.0f};
-    settings.Blend = engine::EBlend::Alpha;
-    settings.Seed = seed;
+    settings.BurstCount = 45;
+    settings.MaxParticles = 60;
+    settings.Lifetime = {0.8f, 1.6f};
+    settings.Speed = {2.5f, 5.5f};
+    settings.Size = {0.12f, 0.3f};
+    settings.ConeAngle = 55.0f;
+    settings.Gravity = 2.0f;
+    settings.StartColor = {1.0f, 0.9f, 0.45f, 1.0f};
+    settings.EndColor = {1.0f, 0.6f, 0.2f, 0.0f};
+    settings.Blend = engine::EBlend::Additive;
+    settings.Seed = 11;
     return settings;
 }
 
@@ -116,10 +126,6 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     light.Intensity = 0.85f;
     light.Ambient = {0.34f, 0.35f, 0.4f};
 
-    GameObject& world = scene.CreateGameObject("Surroundings");
-    Model(world, "Sea", Share(engine::MeshBuilder::Box({80.0f, 0.2f, 600.0f})),
-          GameLook::MakeMaterial({0.16f, 0.58f, 0.72f, 1.0f}, 0.2f), {0.0f, -3.0f, 250.0f});
-
     GameObject& track = scene.CreateGameObject("DominoesRoot");
     // Place i lies at (0.53 i, 0, 1.63 i) under the root: turned, the track runs along world z.
     track.GetTransform().SetLocalEulerAngles({0.0f, -std::atan2(0.53f, 1.63f) * 57.29578f, 0.0f});
@@ -128,23 +134,31 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     GameObject& rig = scene.CreateGameObject("CameraRig");
     rig.AddComponent<Views::CameraView>();
     GameObject& cameraObject = rig.CreateChild("Main Camera");
-    cameraObject.GetTransform().SetLocalEulerAngles({42.0f, 0.0f, 0.0f});
+    cameraObject.GetTransform().SetLocalEulerAngles({CameraPitch, 0.0f, 0.0f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.Lens.FieldOfView = 55.0f;
+    camera.Lens.FieldOfView = CameraFieldOfView;
     camera.Lens.Near = 0.5f;
     camera.Lens.Far = 400.0f;
-    camera.BackgroundColor = {0.78f, 0.91f, 1.0f, 1.0f};
+    camera.BackgroundColor = {0.66f, 0.88f, 0.97f, 1.0f};
     objects.Camera = &camera;
     objects.SceneData->MainCamera = &camera;
     look.SetLabelCamera(&camera);
 
-    // The pool lies in a row at the bottom of the view, its tiles facing the camera.
+    // The pool lies in a row at the bottom of the view, its tiles facing the camera, on a soft
+    // tray; the framing keeps the row inside the view for any aspect.
     GameObject& pool = cameraObject.CreateChild("DominoPool");
-    pool.GetTransform().SetLocalPosition({0.0f, -2.35f, 6.5f});
     pool.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto& framing = pool.AddComponent<Views::Look::PoolFraming>();
+    framing.Target = &camera;
+    framing.Slots = 4;
+    framing.Spacing = PoolSpacing;
+    framing.RowHeight = PoolTrayLength;
+    framing.Fit();
+    Model(pool, "Tray", Share(engine::MeshBuilder::RoundedBox({PoolSpacing * 4.0f + 0.1f, 0.05f, PoolTrayLength}, 0.3f, 4)),
+          GameLook::MakeMaterial({0.06f, 0.16f, 0.3f, 0.42f}, 0.0f), {0.0f, -0.12f, 0.0f});
     auto& poolView = pool.AddComponent<Views::DominoPoolView>();
     GameObject& row = pool.CreateChild("LayoutGroup");
-    row.AddComponent<Views::RowLayout>().Spacing = 1.02f;
+    row.AddComponent<Views::RowLayout>().Spacing = PoolSpacing;
     poolView.LayoutGroup = &row.GetTransform();
     GameLook* lookPtr = &look;
     poolView.Containter = [lookPtr](engine::Transform* parent) -> engine::Transform& { return lookPtr->BuildPoolSlot(parent); };
@@ -158,18 +172,27 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     fader.AddComponent<Views::FaderView>();
     fader.SetActive(false);
 
+    // The win: a golden sparkle (the effect the level end plays) and paper confetti with it.
     GameObject& confetti = cameraObject.CreateChild("WinEffect");
-    confetti.GetTransform().SetLocalPosition({0.0f, -0.5f, 7.0f});
-    const engine::Color colours[] = {{0.84f, 0.37f, 0.0f, 1.0f}, {0.34f, 0.71f, 0.91f, 1.0f}, {0.94f, 0.89f, 0.26f, 1.0f},
-                                     {0.8f, 0.47f, 0.65f, 1.0f}, {0.0f, 0.62f, 0.45f, 1.0f}};
-    auto& leader = confetti.AddComponent<engine::ParticleEffect>(Confetti(colours[0], 11));
-    objects.SceneData->WinEffect = &leader;
-    for (int i = 1; i < 5; ++i) {
-        GameObject& part = confetti.CreateChild("Confetti");
-        part.AddComponent<engine::ParticleEffect>(Confetti(colours[i], 11u + static_cast<uint32_t>(i) * 7u));
-        part.AddComponent<Views::Look::PlayWith>().Leader = &leader;
-    }
+    confetti.GetTransform().SetLocalPosition({0.0f, -1.2f, 7.0f});
+    auto& sparkle = confetti.AddComponent<engine::ParticleEffect>(Sparkle());
+    objects.SceneData->WinEffect = &sparkle;
+    GameObject& cards = confetti.CreateChild("Confetti");
+    auto cardMesh = std::make_shared<engine::Mesh>();
+    cards.AddComponent<engine::MeshFilter>(cardMesh);
+    std::vector<std::shared_ptr<engine::Material>> colours;
+    for (engine::Color c : {engine::Color{0.9f, 0.4f, 0.05f, 1.0f}, engine::Color{0.34f, 0.71f, 0.95f, 1.0f}, engine::Color{0.98f, 0.86f, 0.2f, 1.0f},
+                            engine::Color{0.88f, 0.45f, 0.7f, 1.0f}, engine::Color{0.1f, 0.72f, 0.5f, 1.0f}})
+        colours.push_back(GameLook::MakeMaterial(c, 0.6f, glm::vec3(c.r, c.g, c.b) * 0.25f));
+    auto& cardRenderer = cards.AddComponent<engine::MeshRenderer>(colours);
+    auto& shower = cards.AddComponent<Views::Look::ConfettiShower>();
+    shower.Leader = &sparkle;
+    shower.Cards = cardMesh;
+    shower.Renderer = &cardRenderer;
+    shower.Colours = static_cast<int>(colours.size());
+    cardRenderer.SetEnabled(false);
 
+    BuildSurroundings(scene, rig.GetTransform());
     BuildCharacter(scene, physics, services);
     return objects;
 }

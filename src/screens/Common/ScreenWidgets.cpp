@@ -39,8 +39,8 @@ Image& ButtonBody(GameObject& parent, const std::string& name, const std::string
     const float radius = std::min(size.y * 0.5f, 56.0f);
     MakePanel(root, "base", {0.5f, 0.5f}, {0.0f, -12.0f}, size, Darker(color, 0.68f), radius);
     face = &MakePanel(root, "face", {0.5f, 0.5f}, {0.0f, 0.0f}, size, color, radius);
-    MakePanel(face->GetGameObject(), "gloss", {0.5f, 1.0f}, {0.0f, -size.y * 0.2f}, {size.x - radius, size.y * 0.26f},
-              {1.0f, 1.0f, 1.0f, 0.18f}, size.y * 0.13f);
+    MakePanel(face->GetGameObject(), "gloss", {0.5f, 1.0f}, {0.0f, -size.y * 0.14f}, {size.x - 1.4f * radius, size.y * 0.16f},
+              {1.0f, 1.0f, 1.0f, 0.16f}, size.y * 0.08f);
     MakeLabel(face->GetGameObject(), "caption", caption, std::clamp(size.y * 0.42f, 28.0f, 84.0f));
     return hit;
 }

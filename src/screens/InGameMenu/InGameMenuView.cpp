@@ -62,9 +62,10 @@ GameObject& MakePlayBadge(GameObject& root) {
     MakeLabel(MakeRect(badge, "caption", {0.5f, 0.5f}, {0, 34}, {800, 100}), "caption", "TAP A TILE", 84);
     MakeLabel(MakeRect(badge, "hint", {0.5f, 0.5f}, {0, -56}, {800, 70}), "hint", "to start the walk", 48,
               {1, 1, 1, 0.92f});
-    // A pointer under the badge, towards the pool.
-    MakePanel(badge, "arrow", {0.5f, 0.0f}, {0, -70}, {60, 100}, Palette::White, 30);
-    MakePanel(badge, "arrow tip", {0.5f, 0.0f}, {0, -140}, {120, 60}, Palette::White, 30);
+    // Three dots leading down towards the pool.
+    for (int i = 0; i < 3; ++i)
+        MakePanel(badge, "hint dot", {0.5f, 0.0f}, {0, -50.0f - i * 60.0f}, glm::vec2(36.0f - i * 6.0f), Palette::White,
+                  18.0f - i * 3.0f);
     return badge;
 }
 

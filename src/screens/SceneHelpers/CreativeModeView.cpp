@@ -23,7 +23,8 @@ using ECS::Game::Views::DominoView;
 const std::string CreativeModeView::IsHold = "IsHold";
 
 glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+    if (!(t > 0.0f)) return from;
+    if (t >= 1.0f) return to;
     const float lengthFrom = glm::length(from);
     const float lengthTo = glm::length(to);
     if (lengthFrom < 1e-6f || lengthTo < 1e-6f) return from + (to - from) * t;

@@ -40,7 +40,8 @@ int RunGame(const LaunchOptions& o) {
             engine::HeadlessPlatformDesc{.FrameSeconds = 1.0 / 60.0, .DrawableSize = {o.Width, o.Height}});
     } else {
         // A picture is taken at a fixed frame time, unpaced, so the same options give the same
-        // picture.
+        // picture. No multisampling: on a software GL it costs about 30 MB at 1280 x 720 (the
+        // tiles' edges are soft enough without it).
         const bool picture = !o.Screenshot.empty();
         auto sdl = std::make_unique<engine::SdlPlatform>(engine::WindowDesc{.Width = o.Width,
                                                                             .Height = o.Height,
@@ -48,6 +49,7 @@ int RunGame(const LaunchOptions& o) {
                                                                             .VSync = !picture,
                                                                             .FrameCap = picture ? 0 : 60,
                                                                             .Fullscreen = o.Fullscreen,
+                                                                            .Samples = 0,
                                                                             .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0});
         desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
         platform = std::move(sdl);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <string>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -127,4 +129,102 @@ TEST(RectTransformTest, AnchorsPivotAndSizeLayOutAgainstTheParent) {
     ExpectNear(corners[0], {0, -250, 0});
     ExpectNear(corners[3], {1000, -250, 0});
     EXPECT_EQ(panel.AnchoredPosition(), glm::vec2(0, 0));
+}
+
+namespace {
+
+// The world matrix composed from the local matrices up the chain, without any cache.
+glm::mat4 Composed(const Transform& t) {
+    return t.Parent() ? Composed(*t.Parent()) * t.LocalMatrix() : t.LocalMatrix();
+}
+
+void ExpectSameMatrix(const glm::mat4& a, const glm::mat4& b) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(a[c][r], b[c][r], 1e-4f) << "column " << c << " row " << r;
+}
+
+} // namespace
+
+TEST(TransformTest, WorldValuesReadBeforeAChangeFollowIt) {
+    struct Case {
+        const char* Name;
+        std::function<void(Transform& root, Transform& mid, Transform& other)> Change;
+    };
+    const Case cases[] = {
+        {"root moves", [](Transform& root, Transform&, Transform&) { root.SetLocalPosition({1, 2, 3}); }},
+        {"root turns", [](Transform& root, Transform&, Transform&) { root.SetLocalEulerAngles({10, 20, 30}); }},
+        {"mid rotates", [](Transform&, Transform& mid, Transform&) { mid.SetLocalRotation(Transform::FromEuler({0, 0, 45})); }},
+        {"mid scales", [](Transform&, Transform& mid, Transform&) { mid.SetLocalScale({1, 3, 1}); }},
+        {"mid placed in world", [](Transform&, Transform& mid, Transform&) { mid.SetPosition({-4, 0, 9}); }},
+        {"mid turned in world", [](Transform&, Transform& mid, Transform&) { mid.SetRotation(Transform::FromEuler({0, 90, 0})); }},
+        {"mid looks at", [](Transform&, Transform& mid, Transform&) { mid.LookAt({5, 5, 5}); }},
+        {"mid re-parented, world kept", [](Transform&, Transform& mid, Transform& other) { mid.SetParent(&other, true); }},
+        {"mid re-parented, local kept", [](Transform&, Transform& mid, Transform& other) { mid.SetParent(&other, false); }},
+        {"mid made a root", [](Transform&, Transform& mid, Transform&) { mid.SetParent(nullptr, false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SceneManager manager;
+        Scene& scene = manager.CreateScene("Test");
+        Transform& root = scene.CreateGameObject("Root").GetTransform();
+        Transform& mid = root.GetGameObject().CreateChild("Mid").GetTransform();
+        Transform& leaf = mid.GetGameObject().CreateChild("Leaf").GetTransform();
+        Transform& other = scene.CreateGameObject("Other").GetTransform();
+        root.SetLocalScale(glm::vec3(2.0f));
+        mid.SetLocalPosition({0, 1, 0});
+        leaf.SetLocalPosition({0, 0, 1});
+        leaf.SetLocalEulerAngles({0, 30, 0});
+        other.SetLocalPosition({7, 0, 0});
+        other.SetLocalEulerAngles({0, 0, 90});
+        // Read everything once, so that only a correct invalidation gives the new values.
+        (void)leaf.LocalToWorldMatrix();
+        (void)leaf.WorldToLocalMatrix();
+        (void)leaf.Rotation();
+        (void)leaf.LossyScale();
+        const std::uint32_t before = mid.ChangeCount();
+
+        c.Change(root, mid, other);
+        const bool midChanged = std::string(c.Name).starts_with("mid");
+        EXPECT_EQ(mid.ChangeCount() != before, midChanged) << "a transform counts its own changes only";
+        const glm::mat4 expected = Composed(leaf);
+        ExpectSameMatrix(leaf.LocalToWorldMatrix(), expected);
+        ExpectSameMatrix(leaf.WorldToLocalMatrix(), glm::inverse(expected));
+        ExpectNear(leaf.Position(), glm::vec3(expected[3]));
+        ExpectNear(leaf.Forward(), glm::normalize(glm::vec3(expected[2])));
+        glm::quat rotation = leaf.LocalRotation();
+        glm::vec3 scale = leaf.LocalScale();
+        for (const Transform* t = leaf.Parent(); t; t = t->Parent()) {
+            rotation = t->LocalRotation() * rotation;
+            scale = t->LocalScale() * scale;
+        }
+        ExpectSameRotation(leaf.Rotation(), rotation);
+        ExpectNear(leaf.LossyScale(), scale);
+    }
+}
+
+TEST(RectTransformTest, RectsReadBeforeALayoutChangeFollowIt) {
+    SceneManager manager;
+    Scene& scene = manager.CreateScene("Test");
+    auto& root = static_cast<RectTransform&>(scene.CreateUiObject("Root").GetTransform());
+    auto& mid = static_cast<RectTransform&>(root.GetGameObject().CreateUiChild("Mid").GetTransform());
+    auto& leaf = static_cast<RectTransform&>(mid.GetGameObject().CreateUiChild("Leaf").GetTransform());
+    root.SetSizeDelta({400, 200});
+    for (RectTransform* r : {&mid, &leaf}) { // each stretched over its parent, 10 units in on each side
+        r->SetAnchorMin({0, 0});
+        r->SetAnchorMax({1, 1});
+        r->SetSizeDelta({-20, -20});
+    }
+    EXPECT_EQ(leaf.GetRect().Size(), glm::vec2(360, 160));
+
+    root.SetSizeDelta({600, 300});
+    EXPECT_EQ(leaf.GetRect().Size(), glm::vec2(560, 260));
+    mid.SetAnchorMax({0.5f, 1});
+    EXPECT_EQ(leaf.GetRect().Size(), glm::vec2(260, 260));
+    EXPECT_EQ(leaf.GetWorldCorners()[2] - leaf.GetWorldCorners()[0], glm::vec3(260, 260, 0));
+
+    // A parent that is not a rect counts as an empty rect at its origin.
+    Transform& plain = scene.CreateGameObject("Plain").GetTransform();
+    mid.SetParent(&plain, false);
+    EXPECT_EQ(mid.GetRect().Size(), glm::vec2(-20, -20));
+    EXPECT_EQ(leaf.GetRect().Size(), glm::vec2(-40, -40));
 }

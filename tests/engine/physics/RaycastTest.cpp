@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
@@ -222,4 +223,22 @@ TEST(PhysicsWorldLifetimeTest, CollidersAndBodiesOutliveTheirWorldSafely) {
     body.SetEnabled(false);
     collider.SetSize({2, 2, 2});
     DestroyImmediate(go);
+}
+
+// A camera's ray through a screen point goes straight into a cast: the box drawn at a pixel is
+// the one hit there, and a pixel beside it misses.
+TEST_F(RaycastTest, ACameraRayThroughAScreenPointHitsTheBoxSeenThere) {
+    Box("crate", {2, 1, 8});
+    GameObject& eye = scene.CreateGameObject("camera");
+    eye.GetTransform().SetPosition({0, 3, -2});
+    eye.GetTransform().LookAt({0, 0, 6});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetTargetSize({800, 600});
+
+    const glm::vec3 seen = camera.WorldToScreenPoint({2, 1, 7.5f}); // the middle of the near face
+    RaycastHit hit;
+    ASSERT_EQ(Cast(camera.ScreenPointToRay(glm::vec2(seen)), &hit), "crate");
+    ExpectNear(hit.Normal, {0, 0, -1});
+    EXPECT_LT(glm::length(hit.Point - glm::vec3(2, 1, 7.5f)), 1e-3f);
+    EXPECT_EQ(Cast(camera.ScreenPointToRay(glm::vec2(seen) + glm::vec2(-200.0f, 0.0f))), "");
 }

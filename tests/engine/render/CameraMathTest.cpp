@@ -17,7 +17,7 @@ TEST(CameraMathTest, RayThroughAScreenPointMeetsTheWorldPointSeenThere) {
         for (const glm::vec3 world : {glm::vec3(0.0f), glm::vec3(2.0f, 1.0f, 3.0f), glm::vec3(-4.0f, 0.5f, 6.0f)}) {
             const glm::vec3 screen = CameraMath::WorldToScreenPoint(view, proj, viewport, world);
             EXPECT_GT(screen.z, 0.0f);
-            const Ray ray = CameraMath::ScreenPointToRay(view, proj, viewport, glm::vec2(screen));
+            const physics::Ray ray = CameraMath::ScreenPointToRay(view, proj, viewport, glm::vec2(screen));
             EXPECT_NEAR(glm::length(ray.Direction), 1.0f, 1e-5f);
             const glm::vec3 closest = ray.GetPoint(glm::dot(world - ray.Origin, ray.Direction));
             EXPECT_LT(glm::length(closest - world), 1e-3f);
@@ -29,7 +29,7 @@ TEST(CameraMathTest, ScreenCentreLooksForwardAndScreenYGrowsUpwards) {
     const glm::ivec4 viewport(100, 50, 800, 600);
     const glm::mat4 view = CameraMath::View(glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
     const glm::mat4 proj = CameraMath::Projection({}, 800.0f / 600.0f);
-    const Ray centre = CameraMath::ScreenPointToRay(view, proj, viewport, {500.0f, 350.0f});
+    const physics::Ray centre = CameraMath::ScreenPointToRay(view, proj, viewport, {500.0f, 350.0f});
     EXPECT_NEAR(centre.Direction.z, 1.0f, 1e-5f);
     const glm::vec3 above = CameraMath::WorldToScreenPoint(view, proj, viewport, {0.0f, 1.0f, 5.0f});
     const glm::vec3 right = CameraMath::WorldToScreenPoint(view, proj, viewport, {1.0f, 0.0f, 5.0f});

@@ -169,7 +169,7 @@ TEST(CameraTest, ScreenPointsUseTheViewportOfTheLastFrame) {
     EXPECT_NEAR(origin.x, 600.0f, 1e-3f);
     EXPECT_NEAR(origin.y, 200.0f, 1e-3f);
     EXPECT_NEAR(origin.z, 10.0f, 1e-4f);
-    const Ray ray = camera.ScreenPointToRay({600.0f, 200.0f});
+    const physics::Ray ray = camera.ScreenPointToRay({600.0f, 200.0f});
     EXPECT_NEAR(ray.Direction.z, 1.0f, 1e-5f);
 }
 

@@ -153,6 +153,62 @@ TEST_F(CanvasLayoutTest, HorizontalLayoutPlacesChildrenInARow) {
     ExpectRect(ScreenRectOf(*b), {405, 130}, {680, 270});
 }
 
+// The group skips frames where nothing it reads changed: every kind of change it reads must
+// still lay the row out again.
+TEST_F(CanvasLayoutTest, SettledHorizontalLayoutFollowsEveryChangeItReads) {
+    Canvas& canvas = MakeCanvas();
+    GameObject& row = MakeRect(canvas.GetGameObject(), "row", {100, 100}, {600, 200});
+    auto& layout = row.AddComponent<HorizontalLayoutGroup>();
+    layout.Spacing = 10;
+    layout.Padding.Left = 20;
+    GameObject& a = MakeRect(row, "a", {0, 0}, {100, 50});
+    GameObject& b = MakeRect(row, "b", {0, 0}, {150, 80});
+    const auto left = [](const GameObject& o) { return ScreenRectOf(o).Min.x; };
+    const auto rect = [](GameObject& o) -> RectTransform& { return static_cast<RectTransform&>(o.GetTransform()); };
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(b), 230);
+    const std::uint32_t settled = a.GetTransform().ChangeCount();
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_EQ(a.GetTransform().ChangeCount(), settled) << "a settled row is left alone";
+
+    rect(a).SetSizeDelta({200, 50});
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(b), 330);
+    layout.Spacing = 30;
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(b), 350);
+    a.SetActive(false);
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(b), 120);
+    a.SetActive(true);
+    b.GetTransform().SetAsFirstSibling();
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(a), 300);
+    GameObject& c = MakeRect(row, "c", {0, 0}, {50, 50});
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(c), 530);
+    rect(b).SetAnchoredPosition({400, 0});
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(b), 120);
+    LayoutElement& element = b.AddComponent<LayoutElement>();
+    element.IgnoreLayout = true;
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(a), 120);
+    element.IgnoreLayout = false;
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(a), 300);
+    // Right-aligned: 580 inner units, 460 used.
+    layout.ChildAlignment = ETextAnchor::UpperRight;
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(b), 240);
+    rect(row).SetSizeDelta({700, 200});
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(b), 340);
+    DestroyImmediate(c);
+    canvas.UpdateLayout({1080, 1920});
+    EXPECT_FLOAT_EQ(left(b), 420);
+}
+
 TEST_F(CanvasLayoutTest, DrawListHoldsVisibleGraphicsWithGroupAlpha) {
     Canvas& canvas = MakeCanvas();
     GameObject& panel = MakeRect(canvas.GetGameObject(), "panel", {0, 0}, {500, 500});

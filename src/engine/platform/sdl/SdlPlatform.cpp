@@ -203,6 +203,7 @@ glm::ivec2 SdlPlatform::DrawableSize() const {
 
 void SdlPlatform::Present() {
     SDL_GL_SwapWindow(_window);
+    if (_firstPresent == std::chrono::steady_clock::time_point{}) _firstPresent = std::chrono::steady_clock::now();
     // Gamepads are looked for once the first frame is on screen: scanning the devices would
     // otherwise hold up the window. Pads already plugged in arrive as added devices.
     if (!_gamepadsStarted) {

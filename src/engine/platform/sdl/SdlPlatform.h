@@ -3,6 +3,7 @@
 #include "engine/platform/sdl/WindowDesc.h"
 #include "engine/render/GlShaders.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     // application pauses the audio device with it).
     void SetSuspendListener(std::function<void(bool)> listener) { _suspendListener = std::move(listener); }
     SDL_Window* Window() const { return _window; }
+    // When the first frame was handed to the window system (the clock's epoch before that).
+    std::chrono::steady_clock::time_point FirstPresentTime() const { return _firstPresent; }
 
     // Applies one SDL event; PollEvents calls it for each pending event.
     void HandleEvent(const SDL_Event& event, Input& input);
@@ -59,6 +62,7 @@ private:
     bool _gamepadsStarted = false;
     uint64_t _lastFrameCounter = 0;
     uint64_t _lastPresentCounter = 0;
+    std::chrono::steady_clock::time_point _firstPresent{};
     std::unordered_map<int, void*> _gamepads; // instance id -> SDL_GameController*
     std::function<void(bool)> _suspendListener;
 };

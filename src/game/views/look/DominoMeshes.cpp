@@ -54,8 +54,16 @@ engine::Mesh BuildDominoMesh(int low, int high) {
 }
 
 engine::Mesh BuildPlaceMesh() {
-    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, 0.03f, TileLength}, 0.01f, 1);
-    for (auto& p : mesh.Positions) p.y += 0.015f;
+    constexpr float bar = 0.07f, height = 0.04f;
+    const engine::Mesh cross = engine::MeshBuilder::RoundedBox({TileWidth, height, bar}, 0.02f, 1);
+    const engine::Mesh side = engine::MeshBuilder::RoundedBox({bar, height, TileLength - bar}, 0.02f, 1);
+    engine::Mesh mesh;
+    mesh.Append(cross, {0.0f, height * 0.5f, (TileLength - bar) * 0.5f});
+    mesh.Append(cross, {0.0f, height * 0.5f, -(TileLength - bar) * 0.5f});
+    mesh.Append(side, {(TileWidth - bar) * 0.5f, height * 0.5f, 0.0f});
+    mesh.Append(side, {-(TileWidth - bar) * 0.5f, height * 0.5f, 0.0f});
+    mesh.SubMeshes.clear(); // one draw: the frame has one material
+    mesh.Validate();
     return mesh;
 }
 

@@ -20,7 +20,7 @@ inline constexpr int SlotPips = 3;
 // outside 0..6.
 engine::Mesh BuildDominoMesh(int low, int high);
 
-// The flat shape an empty place shows its outline around.
+// The outline of an empty place: a thin frame the size of a tile, open in the middle.
 engine::Mesh BuildPlaceMesh();
 
 } // namespace ECS::Game::Views::Look

@@ -18,6 +18,7 @@
 #include "game/views/FinishView.h"
 #include "game/views/look/AnimatorControllers.h"
 #include "game/views/look/DominoMeshes.h"
+#include "game/views/look/Framing.h"
 #include "game/views/look/Posers.h"
 
 namespace ECS::Game::Views::Look {
@@ -35,9 +36,12 @@ GameObject& AddModel(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
     return object;
 }
 
-engine::TextLabel& AddLabel(GameObject& object) {
+constexpr engine::Color LabelColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color LabelShadow{0.05f, 0.1f, 0.22f, 0.85f};
+
+engine::TextLabel& AddLabel(GameObject& object, engine::Color color) {
     auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetStyle({.Size = 30.0f, .Color = {0.1f, 0.12f, 0.26f, 1.0f}, .Align = engine::ETextAlign::Center,
+    label.SetStyle({.Size = 34.0f, .Color = color, .Align = engine::ETextAlign::Center,
                     .VerticalAlign = engine::ETextVerticalAlign::Middle, .Bold = true});
     label.UnitsPerPixel = 0.01f;
     return label;
@@ -65,13 +69,15 @@ GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, eng
     _placeMesh = std::make_shared<engine::Mesh>(BuildPlaceMesh());
     _pipMaterial = MakeMaterial({0.13f, 0.14f, 0.2f, 1.0f}, 0.5f);
     _placeMaterial = MakeMaterial({1.0f, 1.0f, 1.0f, 0.22f}, 0.0f, glm::vec3(0.15f));
+    _frameMaterial = MakeMaterial({0.96f, 0.99f, 1.0f, 1.0f}, 0.0f, glm::vec3(0.3f));
     _chestWood = MakeMaterial({0.62f, 0.36f, 0.18f, 1.0f}, 0.15f);
     _chestGold = MakeMaterial({1.0f, 0.78f, 0.2f, 1.0f}, 0.8f, glm::vec3(0.12f, 0.08f, 0.0f));
-    _slotMaterial = MakeMaterial({1.0f, 1.0f, 1.0f, 0.35f}, 0.0f, glm::vec3(0.2f));
+    _slotMaterial = MakeMaterial({0.85f, 0.93f, 1.0f, 0.3f}, 0.0f, glm::vec3(0.15f));
     _chestBody = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.55f, 0.7f}, 0.06f, 2));
     _chestLid = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.04f, 0.25f, 0.74f}, 0.08f, 3));
+    _treasure = std::make_shared<engine::Mesh>(engine::MeshBuilder::Sphere(0.4f, 16, 10));
     _chestBand = std::make_shared<engine::Mesh>(engine::MeshBuilder::Box({0.16f, 0.58f, 0.74f}));
-    _slotMesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({0.95f, 0.04f, 1.75f}, 0.02f, 2));
+    _slotMesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.04f, 1.8f}, 0.14f, 3));
     _dominoTemplates[prefabs.DominoPrefab] = [this](Transform* parent) -> DominoView& { return BuildDomino(parent); };
     _finishTemplates[prefabs.FinishPrefab] = [this](Transform* parent) -> FinishView& { return BuildFinish(parent); };
 }
@@ -145,23 +151,28 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
     view.IndexSideB = SlotLowHalf;
 
     GameObject& outline = pivot.CreateChild("Ouline");
-    AddModel(outline, _placeMesh, {_placeMaterial});
+    AddModel(outline, _placeMesh, {_frameMaterial});
     auto& effect = outline.AddComponent<engine::OutlineEffect>();
-    effect.Width = 3.0f;
-    effect.OutlineColor = {1.0f, 1.0f, 1.0f, 0.9f};
+    effect.Width = 2.0f;
+    effect.OutlineColor = {0.04f, 0.2f, 0.34f, 0.55f};
     view.Ouline = &outline.GetTransform();
     view.Ouline_ = &effect;
     outline.SetActive(false);
 
-    const auto label = [&](const char* name, float z) {
+    // Shadows first: the renderer draws labels in hierarchy order, so each label covers its own.
+    const auto label = [&](const char* name, engine::Color color) {
         GameObject& object = pivot.CreateChild(name);
-        object.GetTransform().SetLocalPosition({0.62f, TileHeight + 0.25f, z});
-        auto& face = object.AddComponent<FaceCamera>();
-        face.Target = _labelCamera;
-        return &AddLabel(object);
+        return &AddLabel(object, color);
     };
-    view._sideA = label("SideA", -TileLength * 0.25f);
-    view._sideB = label("SideB", TileLength * 0.25f);
+    auto& labels = pivot.AddComponent<TileLabels>();
+    labels.Target = _labelCamera;
+    labels.Pivot = &pivot.GetTransform();
+    labels.Surface = TileHeight;
+    labels.HalfOffset = TileLength * 0.25f;
+    labels.ShadowA = label("SideAShadow", LabelShadow);
+    labels.ShadowB = label("SideBShadow", LabelShadow);
+    view._sideA = labels.LabelA = label("SideA", LabelColor);
+    view._sideB = labels.LabelB = label("SideB", LabelColor);
     return view;
 }
 
@@ -170,13 +181,19 @@ FinishView& GameLook::BuildFinish(Transform* parent) {
     auto& view = go.AddComponent<FinishView>();
     view.ChestAnimation = &go.AddComponent<engine::anim::Animator>(ChestController());
     GameObject& chest = go.CreateChild("Chest");
-    chest.GetTransform().SetLocalPosition({0.35f, 0.0f, 2.5f});
+    // Ahead of where the character stops and a little aside, so the dance does not hide it.
+    chest.GetTransform().SetLocalPosition({0.6f, 0.0f, 3.0f});
+    chest.GetTransform().SetLocalScale(glm::vec3(1.2f));
     GameObject& body = chest.CreateChild("Body");
     body.GetTransform().SetLocalPosition({0.0f, 0.275f, 0.0f});
     AddModel(body, _chestBody, {_chestWood});
     GameObject& band = chest.CreateChild("Band");
     band.GetTransform().SetLocalPosition({0.0f, 0.29f, 0.0f});
     AddModel(band, _chestBand, {_chestGold});
+    GameObject& gold = chest.CreateChild("Treasure");
+    gold.GetTransform().SetLocalPosition({0.0f, 0.55f, 0.0f});
+    gold.GetTransform().SetLocalScale({1.15f, 0.4f, 0.8f});
+    AddModel(gold, _treasure, {_chestGold});
     GameObject& hinge = chest.CreateChild("Hinge");
     hinge.GetTransform().SetLocalPosition({0.0f, 0.55f, 0.36f});
     GameObject& lid = hinge.CreateChild("Lid");

@@ -59,8 +59,8 @@ private:
     std::map<std::string, engine::Template<DominoView>> _dominoTemplates;
     std::map<std::string, engine::Template<FinishView>> _finishTemplates;
     std::shared_ptr<engine::Mesh> _placeMesh;
-    std::shared_ptr<engine::Material> _pipMaterial, _placeMaterial, _chestWood, _chestGold, _slotMaterial;
-    std::shared_ptr<engine::Mesh> _chestBody, _chestLid, _chestBand, _slotMesh;
+    std::shared_ptr<engine::Material> _pipMaterial, _placeMaterial, _frameMaterial, _chestWood, _chestGold, _slotMaterial;
+    std::shared_ptr<engine::Mesh> _chestBody, _chestLid, _chestBand, _treasure, _slotMesh;
 };
 
 } // namespace ECS::Game::Views::Look

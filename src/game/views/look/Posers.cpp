@@ -1,5 +1,6 @@
 #include "game/views/look/Posers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -7,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleEffect.h"
 
 namespace ECS::Game::Views::Look {
 
@@ -61,10 +61,14 @@ void CharacterPoser::Update() {
     float bob = 0.0f, lean = 0.0f, turn = 0.0f, roll = 0.0f, crouch = 0.0f;
     float legSwing = 0.0f, armSwing = 0.0f, armLift = 0.0f, armSpread = 8.0f, headTilt = 0.0f;
     if (state == "Walk") {
-        legSwing = 28.0f * std::sin(phase);
-        armSwing = -24.0f * std::sin(phase);
-        bob = 0.025f * std::abs(std::cos(phase));
-        lean = 4.0f;
+        // A faster walk takes longer strides and leans further in.
+        const float stride = std::clamp(Animator->GetFloat("Walk_Speed"), 0.6f, 2.2f);
+        legSwing = (22.0f + 6.0f * stride) * std::sin(phase);
+        armSwing = -(18.0f + 6.0f * stride) * std::sin(phase);
+        bob = (0.02f + 0.01f * stride) * std::abs(std::cos(phase));
+        lean = 2.0f + 2.5f * stride;
+        roll = 3.0f * std::sin(phase);
+        headTilt = 3.0f * std::sin(phase * 2.0f);
     } else if (state == "Run") {
         legSwing = 45.0f * std::sin(phase);
         armSwing = -40.0f * std::sin(phase);
@@ -80,8 +84,9 @@ void CharacterPoser::Update() {
     } else if (state == "Fear") {
         armLift = 160.0f;
         armSpread = 25.0f;
-        roll = 4.0f * std::sin(phase * 3.0f);
-        lean = -8.0f;
+        roll = 5.0f * std::sin(phase * 3.0f);
+        crouch = 0.04f;
+        lean = -10.0f;
         headTilt = -12.0f;
     } else if (state == "Fall" || state == "Death") {
         const float k = std::min(t, 1.0f);
@@ -97,9 +102,11 @@ void CharacterPoser::Update() {
         if (variant == 1) turn = 360.0f * t;
         if (variant == 2) roll = 10.0f * std::sin(phase);
         legSwing = 10.0f * std::sin(phase * 2.0f);
-    } else { // Idle and anything else
-        bob = 0.008f * std::sin(phase);
-        armSwing = 3.0f * std::sin(phase);
+    } else { // Idle and anything else: breathing and a slow look around
+        bob = 0.01f * std::sin(phase);
+        armSwing = 4.0f * std::sin(phase);
+        roll = 2.0f * std::sin(phase * 0.5f);
+        headTilt = 4.0f * std::sin(phase * 0.5f + 1.0f);
     }
     Body->SetLocalPosition({0.0f, bob - crouch, 0.0f});
     Body->SetLocalRotation(Euler(lean, turn, roll));
@@ -115,21 +122,15 @@ void ChestPoser::Update() {
     float t = 0.0f;
     const std::string state = ShownState(*Animator, t);
     const float open = state == "Open" ? std::min(t, 1.0f) : 0.0f;
-    const float eased = 1.0f - (1.0f - open) * (1.0f - open);
-    Lid->SetLocalRotation(Euler(-110.0f * eased));
+    // Out-back ease: the lid swings past its rest and settles, hinged at the back so the open
+    // chest faces the camera.
+    const float k = open - 1.0f;
+    const float eased = 1.0f + 2.7f * k * k * k + 1.7f * k * k;
+    Lid->SetLocalRotation(Euler(105.0f * eased));
 }
 
 void FaceCamera::Update() {
     if (auto* camera = Target.Get()) GetTransform().SetRotation(camera->GetTransform().Rotation());
-}
-
-void PlayWith::Update() {
-    auto* leader = Leader.Get();
-    if (!leader) return;
-    const bool playing = leader->IsPlaying();
-    if (playing && !_wasPlaying)
-        if (auto* own = GetGameObject().GetComponent<engine::ParticleEffect>()) own->Play();
-    _wasPlaying = playing;
 }
 
 } // namespace ECS::Game::Views::Look

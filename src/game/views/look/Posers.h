@@ -4,7 +4,6 @@
 
 namespace engine {
 class Camera;
-class ParticleEffect;
 class OutlineEffect;
 } // namespace engine
 namespace engine::anim {
@@ -49,16 +48,6 @@ class FaceCamera final : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> Target;
     void Update() override;
-};
-
-// Plays its own particle effect whenever `Leader` starts playing (a burst of several colours).
-class PlayWith final : public engine::Behaviour {
-public:
-    engine::Ref<engine::ParticleEffect> Leader;
-    void Update() override;
-
-private:
-    bool _wasPlaying = false;
 };
 
 } // namespace ECS::Game::Views::Look

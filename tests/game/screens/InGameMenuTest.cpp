@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Image.h"
+#include "engine/di/SignalBus.h"
+#include "engine/ecs/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ecs/components/GameStageComponent.h"
+#include "game/ecs/components/events/RestartGameEvent.h"
+#include "game/ecs/extensions/GameExtensions.h"
+#include "screens/GameHud/GameHoodController.h"
+#include "screens/InGameMenu/InGameMenuViewController.h"
+#include "shell/SceneLoading/ISceneLoadingManager.h"
+#include "shell/signals/SignalBindProperties.h"
+#include "shell/signals/SignalOpenUi.h"
+
+namespace {
+
+using ECS::Game::Components::EGameStage;
+using namespace Screens::InGameMenu;
+
+class RecordingSceneLoading final : public Runtime::Services::SceneLoading::ISceneLoadingManager {
+public:
+    const std::string& CurrentScene() const override { return _current; }
+    void LoadScene(const std::string& key) override { Loaded.push_back(key); }
+    void LoadScene(Runtime::Services::SceneLoading::EScene) override {}
+    void ReloadScene() override {}
+    std::vector<std::string> Loaded;
+
+private:
+    std::string _current = "Level_0";
+};
+
+class InGameMenuTest : public ::testing::Test {
+protected:
+    InGameMenuTest() : app(std::make_unique<engine::HeadlessPlatform>()) {
+        bus.DeclareSignal<SignalBindProperties>();
+        bus.DeclareSignal<SignalOpenUi>();
+        engine::GameObject& canvas = app.Scenes().CreateScene("Game").CreateUiObject("Canvas");
+        view = &InGameMenuView::MakeTemplate(app.Scenes())(&canvas.GetTransform());
+        stage = ECS::Utils::Extensions::GameExtensions::CreateGameStage(world, EGameStage::GameStart);
+        controller = std::make_unique<InGameMenuViewController>(*view, bus, world, scenes, app.Tweens());
+        controller->Initialize();
+    }
+    ~InGameMenuTest() override { controller->Dispose(); }
+
+    void SetStage(EGameStage value) { stage.Get<ECS::Game::Components::GameStageComponent>().Value = value; }
+
+    // The optional parts that are active, by name.
+    std::set<std::string> Shown() const {
+        std::set<std::string> shown;
+        auto add = [&](const char* name, const engine::GameObject* object) {
+            if (object && object->ActiveSelf()) shown.insert(name);
+        };
+        add("PlayButton", view->PlayButton);
+        add("RetryContainer", view->RetryContainer);
+        add("NextLevelButton", &view->NextLevelButton->GetGameObject());
+        add("UpgradeShopRoot", &view->UpgradeShopRoot->GetGameObject());
+        add("LevelCounter", &view->LevelCounterUIView->GetGameObject());
+        add("FaderAll", view->FaderAll);
+        return shown;
+    }
+
+    engine::Application app;
+    engine::di::SignalBus bus;
+    engine::ecs::World world;
+    RecordingSceneLoading scenes;
+    InGameMenuView* view = nullptr;
+    engine::ecs::Entity stage;
+    std::unique_ptr<InGameMenuViewController> controller;
+};
+
+TEST_F(InGameMenuTest, EachShowingShowsWhatTheStageCallsFor) {
+    const struct {
+        EGameStage Stage;
+        std::set<std::string> Shown;
+    } cases[] = {
+        {EGameStage::GameOver, {"RetryContainer", "FaderAll"}},
+        {EGameStage::Play, {}},
+        {EGameStage::LevelCompleted, {"NextLevelButton"}},
+        {EGameStage::GameStart, {"PlayButton"}},
+        {EGameStage::Tutorial, {"FaderAll"}},
+    };
+    for (const auto& c : cases) {
+        SetStage(c.Stage);
+        controller->OnShow();
+        EXPECT_EQ(Shown(), c.Shown) << static_cast<int>(c.Stage);
+    }
+}
+
+TEST_F(InGameMenuTest, TheGameOverTransitionsAreOutOfRangeAndLeaveEverythingHidden) {
+    const struct {
+        EGameStage Stage;
+        const char* Name;
+    } cases[] = {{EGameStage::EnterGameOverTransition, "EnterGameOverTransition"},
+                 {EGameStage::InGameOverTransition, "InGameOverTransition"},
+                 {static_cast<EGameStage>(42), "42"}};
+    for (const auto& c : cases) {
+        SetStage(EGameStage::GameOver);
+        controller->OnShow();
+        SetStage(c.Stage);
+        try {
+            controller->OnShow();
+            ADD_FAILURE() << c.Name << " did not throw";
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Name), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(Shown().empty()) << c.Name;
+    }
+}
+
+TEST_F(InGameMenuTest, StartMenuSignalsSwitchTheTapToPlayElementAndOthersAreIgnored) {
+    controller->OnShow(); // GameStart
+    bus.Fire(SignalOpenUi{.Type = EUiType::StartMenu, .Close = true});
+    EXPECT_FALSE(view->PlayButton->ActiveSelf());
+    for (EUiType other : {EUiType::UpgradeShop, EUiType::MainMenu, EUiType::GoNextLevelButton})
+        bus.Fire(SignalOpenUi{.Type = other, .Close = false});
+    EXPECT_FALSE(view->PlayButton->ActiveSelf());
+    bus.Fire(SignalOpenUi{.Type = EUiType::StartMenu, .Close = false});
+    EXPECT_TRUE(view->PlayButton->ActiveSelf());
+}
+
+TEST_F(InGameMenuTest, RetryAddsARestartEventPerPressAndStopsEveryTween) {
+    engine::LogCapture log;
+    float value = 0.0f;
+    app.Tweens().To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 5.0f);
+    view->RetryButton->OnClick().Invoke();
+    view->RetryButton->OnClick().Invoke();
+    EXPECT_EQ(world.GetFilter<engine::ecs::Inc<ECS::Game::Components::Events::RestartGameEvent>>().Count(), 2u);
+    EXPECT_EQ(app.Tweens().ActiveCount(), 0);
+    EXPECT_TRUE(log.Contains("OnRestart"));
+    EXPECT_TRUE(scenes.Loaded.empty());
+}
+
+TEST_F(InGameMenuTest, NextLevelReloadsTheGameSceneByItsFixedName) {
+    engine::LogCapture log;
+    view->NextLevelButton->OnClick().Invoke();
+    EXPECT_EQ(scenes.Loaded, std::vector<std::string>{"Level_0"});
+    EXPECT_TRUE(log.Contains("OnNextLevelButton"));
+}
+
+TEST_F(InGameMenuTest, TheLevelCounterFollowsTheBoundProgress) {
+    ECS::Game::Components::GameDataComponent data;
+    bus.Fire(SignalBindProperties{data});
+    EXPECT_EQ(view->LevelCounterUIView->LevelIndex->GetText(), "LEVEL 1"); // zero-based index, one-based display
+    data.ReferenceGameData.CurrentLevelIndex->SetValue(7);
+    EXPECT_EQ(view->LevelCounterUIView->LevelIndex->GetText(), "LEVEL 8");
+    // Five checks, level index 7: two taken, the third current, the rest empty.
+    const std::vector<std::pair<bool, bool>> expected = {{true, false}, {true, false}, {false, true}, {false, false}, {false, false}};
+    ASSERT_EQ(view->LevelCounterUIView->LevelChecks.size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k) {
+        const LevelCheckUIView& check = *view->LevelCounterUIView->LevelChecks[k];
+        EXPECT_EQ(std::make_pair(check.Taken->ActiveSelf(), check.Current->ActiveSelf()), expected[k]) << k;
+    }
+}
+
+TEST(LevelCounterTest, TheSlotWrapsRoundAndAnEmptyCounterOnlySetsItsText) {
+    engine::Application app(std::make_unique<engine::HeadlessPlatform>());
+    engine::Scene& scene = app.Scenes().CreateScene("S");
+    engine::GameObject& root = scene.CreateUiObject("counter");
+    auto& counter = root.AddComponent<LevelCounterUIView>();
+    counter.LevelIndex = &root.CreateUiChild("text").AddComponent<engine::ui::Text>();
+    counter.SetViewForLevel(4);
+    EXPECT_EQ(counter.LevelIndex->GetText(), "LEVEL 5");
+
+    for (int k = 0; k < 3; ++k) {
+        engine::GameObject& slot = root.CreateUiChild("check");
+        auto& check = slot.AddComponent<LevelCheckUIView>();
+        check.Current = &slot.CreateUiChild("current");
+        check.Taken = &slot.CreateUiChild("taken");
+        counter.LevelChecks.push_back(&check);
+    }
+    counter.SetViewForLevel(3);
+    EXPECT_TRUE(counter.LevelChecks[0]->Current->ActiveSelf());
+    for (int k = 1; k < 3; ++k) {
+        EXPECT_FALSE(counter.LevelChecks[k]->Current->ActiveSelf());
+        EXPECT_FALSE(counter.LevelChecks[k]->Taken->ActiveSelf());
+    }
+
+    LevelCheckUIView& check = *counter.LevelChecks[0];
+    try {
+        check.SetStage(static_cast<LevelCheckUIStage>(9));
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& e) {
+        EXPECT_EQ(std::string(e.what()), "stage: 9");
+    }
+    EXPECT_TRUE(check.Current->ActiveSelf()); // unchanged
+}
+
+TEST(UpgradeShopElementTest, ShowsTheNextLevelAndThePrice) {
+    engine::Application app(std::make_unique<engine::HeadlessPlatform>());
+    engine::GameObject& root = app.Scenes().CreateScene("S").CreateUiObject("offer");
+    UpgradeShopElement offer{.NextLevelUprade = &root.CreateUiChild("level").AddComponent<engine::ui::Text>(),
+                             .Cost = &root.CreateUiChild("cost").AddComponent<engine::ui::Text>()};
+    offer.Update(2, 250);
+    EXPECT_EQ(offer.NextLevelUprade->GetText(), "Lvl 3");
+    EXPECT_EQ(offer.Cost->GetText(), "250");
+}
+
+class GameHoodTest : public ::testing::Test {
+protected:
+    GameHoodTest() : app(std::make_unique<engine::HeadlessPlatform>()) {
+        bus.DeclareSignal<SignalBindProperties>();
+        container.Bind<engine::Application>().FromInstance(app);
+        engine::GameObject& canvas = app.Scenes().CreateScene("Game").CreateUiObject("Canvas");
+        view = &Screens::GameHud::GameHoodView::MakeTemplate(app.Scenes())(&canvas.GetTransform());
+        view->InjectFrom(container);
+        controller = std::make_unique<Screens::GameHud::GameHoodController>(*view, bus);
+        controller->Initialize();
+    }
+
+    engine::Application app;
+    engine::di::Container container{"Game"};
+    engine::di::SignalBus bus;
+    Screens::GameHud::GameHoodView* view = nullptr;
+    std::unique_ptr<Screens::GameHud::GameHoodController> controller;
+};
+
+TEST_F(GameHoodTest, TheReadOutsShowTheLiveProgress) {
+    ECS::Game::Components::GameDataComponent data;
+    data.ReferenceGameData.Coins->SetValue(40);
+    bus.Fire(SignalBindProperties{data});
+    EXPECT_EQ(view->levelIndex->GetText(), "LEVEL 1");
+    EXPECT_EQ(view->coinsCount->GetText(), "40");
+    data.ReferenceGameData.Coins->SetValue(125);
+    data.ReferenceGameData.CurrentLevelIndex->SetValue(2);
+    EXPECT_EQ(view->coinsCount->GetText(), "125");
+    EXPECT_EQ(view->levelIndex->GetText(), "LEVEL 3");
+}
+
+TEST_F(GameHoodTest, ANewFillReplacesTheRunningOneFromWhereItGot) {
+    view->UpdateKilledEnemies(1, 1);
+    for (int i = 0; i < 10; ++i) app.RunFrame(); // a third of the way
+    const float reached = view->ProgressFiller->FillAmount();
+    ASSERT_GT(reached, 0.0f);
+    ASSERT_LT(reached, 1.0f);
+    view->UpdateKilledEnemies(0, 4);
+    app.RunFrame();
+    EXPECT_LT(view->ProgressFiller->FillAmount(), reached); // heading down from there, not from 1
+    EXPECT_GT(view->ProgressFiller->FillAmount(), 0.0f);
+    for (int i = 0; i < 40; ++i) app.RunFrame();
+    EXPECT_FLOAT_EQ(view->ProgressFiller->FillAmount(), 0.0f);
+    EXPECT_TRUE(view->ProgressFillerTween.IsActive()); // kept at its end
+    EXPECT_THROW(view->UpdateKilledEnemies(1, 0), std::invalid_argument);
+}
+
+} // namespace
