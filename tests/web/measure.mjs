@@ -24,12 +24,23 @@ const server = await serve();
 const browser = await launchBrowser();
 try {
   const firsts = [];
+  const levels = [];
   for (let run = 0; run < 5; ++run) {
     const context = await phoneContext(browser);
     const tab = await context.newPage();
     await tab.goto(`${server.origin}/${page}`);
     await tab.waitForFunction(() => window.pippathFirstFrameMs !== undefined, null, { timeout: 30000 });
     firsts.push(await tab.evaluate(() => window.pippathFirstFrameMs));
+    if (program === 'pippath') {
+      // The game's first frame is its splash: also the time until the first level waits for a tap.
+      await tab.waitForFunction(() => {
+        const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
+        if (s.stage !== 'GameStart' || s.pool.length === 0) return false;
+        window.pippathLevelMs = window.pippathLevelMs || performance.now();
+        return true;
+      }, null, { timeout: 60000, polling: 20 });
+      levels.push(await tab.evaluate(() => window.pippathLevelMs));
+    }
     if (run === 4) {
       const frames = await tab.evaluate(() => new Promise((resolve) => {
         const stamps = [];
@@ -50,6 +61,10 @@ try {
   }
   firsts.sort((a, b) => a - b);
   console.log(`navigation to first frame median ${firsts[2].toFixed(0)} ms (runs: ${firsts.map((v) => v.toFixed(0)).join(', ')})`);
+  if (levels.length) {
+    levels.sort((a, b) => a - b);
+    console.log(`navigation to first level median ${levels[2].toFixed(0)} ms (runs: ${levels.map((v) => v.toFixed(0)).join(', ')})`);
+  }
 } finally {
   await browser.close();
   await server.close();

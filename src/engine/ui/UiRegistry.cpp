@@ -78,7 +78,12 @@ private:
 };
 
 // Constant-initialised: the lookups on the hot path pay no guard for a function-local static.
-constinit NodeTable nodeTable;
+// The browser toolchain's C++ library has no constexpr vector: there it is initialised before
+// main, which nothing that walks a canvas precedes.
+#if !defined(__EMSCRIPTEN__)
+constinit
+#endif
+    NodeTable nodeTable;
 
 NodeTable& Nodes() { return nodeTable; }
 

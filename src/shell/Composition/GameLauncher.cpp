@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <memory>
+#include <string>
 
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -52,6 +55,12 @@ int RunGame(const LaunchOptions& o) {
                                                                             .Samples = 0,
                                                                             .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0});
         desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
+        try {
+            desc.AudioBackend = std::make_unique<engine::MixerAudioBackend>();
+        } catch (const std::exception& error) {
+            // A machine without a sound device still plays, silently.
+            engine::Log::Error(std::string("pippath: no audio, playing silently: ") + error.what());
+        }
         platform = std::move(sdl);
     }
     PipPathGame game(std::move(platform), std::move(desc));

@@ -1,6 +1,5 @@
 #include "shell/Composition/PipPathGame.h"
 
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -31,15 +30,7 @@ PipPathGame::PipPathGame(std::unique_ptr<engine::IPlatform> platform, PipPathGam
     _application = std::make_unique<engine::Application>(
         std::move(platform), engine::ApplicationDesc{.Seed = desc.Seed, .DataDirectory = _dataPath.Text(), .Scenes = {}});
     _preferences = std::make_unique<engine::PreferenceStore>(_dataPath.Text() + std::string(engine::PreferenceStore::FileName));
-    std::unique_ptr<engine::IAudioBackend> backend;
-    if (desc.Audio && !_application->Platform().IsHeadless()) {
-        try {
-            backend = std::make_unique<engine::MixerAudioBackend>();
-        } catch (const std::exception& error) {
-            // A machine without a sound device still plays, silently.
-            engine::Log::Error(std::string("[PipPathGame] No audio, playing silently: ") + error.what());
-        }
-    }
+    std::unique_ptr<engine::IAudioBackend> backend = std::move(desc.AudioBackend);
     if (!backend) backend = std::make_unique<engine::NullAudioBackend>();
     _audio = std::make_unique<engine::AudioDevice>(std::move(backend), desc.AssetsDirectory.string());
     _handlers.push_back(engine::AttachAudio(*_application, *_audio));

@@ -44,8 +44,8 @@ struct PipPathGameDesc {
     // Draws the frames (with the UI font); null: nothing is drawn and no font is loaded.
     std::unique_ptr<engine::IRenderBackend> RenderBackend = nullptr;
     std::filesystem::path FontPath = PIPPATH_FONT;
-    // Open the audio device (a platform without one plays silently).
-    bool Audio = true;
+    // Plays the game's sound (the launcher picks the platform's); null: silent.
+    std::unique_ptr<engine::IAudioBackend> AudioBackend = nullptr;
 };
 
 // The composition root: the application with its platform, the engine services the game is
