@@ -37,6 +37,17 @@ std::unique_ptr<World> MakeWorld() {
     }
     return world;
 }
+
+// One movement step over every entity of a filter that includes Position and Velocity.
+template <typename Filter>
+void MoveAll(Filter& filter) {
+    for (uint32_t i : filter.Iterate()) {
+        Position& p = filter.template Get<Position>(i);
+        const Velocity& v = filter.template Get<Velocity>(i);
+        p.X += v.Dx;
+        p.Y += v.Dy;
+    }
+}
 } // namespace
 
 static void EcsCreateWithTwoComponents(benchmark::State& state) {
@@ -62,12 +73,7 @@ static void EcsIterateTwoComponents(benchmark::State& state) {
     auto world = MakeWorld();
     auto& filter = world->GetFilter<Inc<Position, Velocity>>();
     for (auto _ : state) {
-        for (uint32_t i : filter.Iterate()) {
-            Position& p = filter.Get<Position>(i);
-            const Velocity& v = filter.Get<Velocity>(i);
-            p.X += v.Dx;
-            p.Y += v.Dy;
-        }
+        MoveAll(filter);
         benchmark::ClobberMemory();
     }
     PerEntity(state, EntityCount);
@@ -80,12 +86,7 @@ static void EcsIterateTwoComponentsExcludingTenPercent(benchmark::State& state) 
     for (uint32_t i = 0; i < all.Count(); i += 10) all.GetEntity(i).Get<Frozen>();
     auto& filter = world->GetFilter<Inc<Position, Velocity>, Exc<Frozen>>();
     for (auto _ : state) {
-        for (uint32_t i : filter.Iterate()) {
-            Position& p = filter.Get<Position>(i);
-            const Velocity& v = filter.Get<Velocity>(i);
-            p.X += v.Dx;
-            p.Y += v.Dy;
-        }
+        MoveAll(filter);
         benchmark::ClobberMemory();
     }
     PerEntity(state, EntityCount);

@@ -8,14 +8,14 @@
 namespace engine {
 
 float ReadWavLength(const std::string& filePath) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavSpec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(filePath.c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(filePath.c_str(), &wavSpec, &buffer, &length))
         throw std::runtime_error(fmt::format("Cannot load audio clip {}: {}", filePath, SDL_GetError()));
     SDL_FreeWAV(buffer);
-    const int bytesPerFrame = (SDL_AUDIO_BITSIZE(spec.format) / 8) * std::max<int>(spec.channels, 1);
-    return spec.freq > 0 ? static_cast<float>(length) / static_cast<float>(bytesPerFrame * spec.freq) : 0.0f;
+    const int bytesPerFrame = (SDL_AUDIO_BITSIZE(wavSpec.format) / 8) * std::max<int>(wavSpec.channels, 1);
+    return wavSpec.freq > 0 ? static_cast<float>(length) / static_cast<float>(bytesPerFrame * wavSpec.freq) : 0.0f;
 }
 
 std::unique_ptr<AudioClip> NullAudioBackend::LoadClip(const std::string& filePath, const std::string& resourcePath) {

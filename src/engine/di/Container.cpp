@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/di/detail/TypedKey.h"
 
 namespace engine::di {
 
@@ -48,14 +49,8 @@ struct Created {
     detail::LifecycleCasts Casts;
 };
 
-struct Key {
-    TypeId Type;
-    Id Identifier;
-    bool operator==(const Key&) const = default;
-};
-struct KeyHash {
-    std::size_t operator()(const Key& key) const { return key.Type.Hash() ^ (key.Identifier.Hash() << 1); }
-};
+using detail::TypedKey;
+using detail::TypedKeyHash;
 struct Entry {
     std::size_t Binding;
     detail::Caster Cast;
@@ -89,7 +84,7 @@ struct Container::Impl {
     Container* Parent = nullptr;
     std::vector<Container*> Children;
     std::vector<std::unique_ptr<Binding>> Bindings;
-    std::unordered_map<Key, std::vector<Entry>, KeyHash> Index;
+    std::unordered_map<TypedKey, std::vector<Entry>, TypedKeyHash> Index;
     bool IndexDirty = true;
     std::vector<std::pair<TypeId, int>> TypeOrders;
     std::vector<Created> Objects; // in creation order
@@ -116,15 +111,15 @@ struct Container::Impl {
                 const Binding& b = *Bindings[i];
                 bool selfListed = false;
                 for (const auto& contract : b.Contracts) {
-                    Index[Key{contract.Contract, b.Identifier}].push_back({i, contract.Cast});
+                    Index[TypedKey{contract.Contract, b.Identifier}].push_back({i, contract.Cast});
                     selfListed = selfListed || contract.Contract == b.Source.Storage;
                 }
                 if (b.IncludeSelf && b.Source.Storage && !selfListed)
-                    Index[Key{b.Source.Storage, b.Identifier}].push_back({i, &Identity});
+                    Index[TypedKey{b.Source.Storage, b.Identifier}].push_back({i, &Identity});
             }
             IndexDirty = false;
         }
-        auto it = Index.find(Key{contract, id});
+        auto it = Index.find(TypedKey{contract, id});
         return it == Index.end() ? nullptr : &it->second;
     }
 

@@ -9,19 +9,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/di/detail/TypedKey.h"
 
 namespace engine::di {
 
 namespace {
 
-struct Key {
-    TypeId Type;
-    Id Identifier;
-    bool operator==(const Key&) const = default;
-};
-struct KeyHash {
-    std::size_t operator()(const Key& key) const { return key.Type.Hash() ^ (key.Identifier.Hash() << 1); }
-};
+using detail::TypedKey;
+using detail::TypedKeyHash;
 
 std::string Describe(TypeId type, const Id& id) {
     return id.IsNone() ? fmt::format("'{}'", type.Name()) : fmt::format("'{}' (id {})", type.Name(), id.ToString());
@@ -83,16 +78,16 @@ private:
 struct SignalBus::Impl {
     SignalBusDesc Desc;
     SignalBus* Parent = nullptr;
-    std::unordered_map<Key, std::shared_ptr<Declaration>, KeyHash> Declarations;
+    std::unordered_map<TypedKey, std::shared_ptr<Declaration>, TypedKeyHash> Declarations;
     std::unordered_map<std::type_index, TypeId> RuntimeTypes;
-    std::unordered_map<Key, std::unique_ptr<detail::StreamBase>, KeyHash> Streams;
+    std::unordered_map<TypedKey, std::unique_ptr<detail::StreamBase>, TypedKeyHash> Streams;
     // Subscriptions this bus made on an ancestor's declarations, ended with this bus.
     std::vector<std::shared_ptr<Subscription>> Forwarded;
     std::size_t ForwardedCompactAt = 32;
     bool Disposed = false;
 
     const std::shared_ptr<Declaration>* FindLocal(TypeId type, const Id& id) const {
-        auto it = Declarations.find(Key{type, id});
+        auto it = Declarations.find(TypedKey{type, id});
         return it == Declarations.end() ? nullptr : &it->second;
     }
 
@@ -134,7 +129,7 @@ EMissingSubscriber SignalBus::DefaultMissingSubscriber() const { return _impl->D
 
 void SignalBus::DeclareErased(TypeId type, const std::type_info& info, const SignalDesc& desc) {
     if (_impl->Disposed) throw SignalError(fmt::format("Signal bus is disposed: cannot declare {}", Describe(type, desc.Identifier)));
-    Key key{type, desc.Identifier};
+    TypedKey key{type, desc.Identifier};
     if (_impl->Declarations.contains(key))
         throw SignalError(fmt::format("Signal {} is already declared", Describe(type, desc.Identifier)));
     auto declaration = std::make_shared<Declaration>();
@@ -211,13 +206,13 @@ void SignalBus::TieToObject(const rx::DisposablePtr& subscription, GameObject& o
 }
 
 detail::StreamBase* SignalBus::FindStream(TypeId type, const Id& id) const {
-    auto it = _impl->Streams.find(Key{type, id});
+    auto it = _impl->Streams.find(TypedKey{type, id});
     return it == _impl->Streams.end() ? nullptr : it->second.get();
 }
 
 void SignalBus::AddStream(TypeId type, const Id& id, std::unique_ptr<detail::StreamBase> stream) {
     if (!IsDeclaredErased(type, id)) throw SignalError(fmt::format("Stream of undeclared signal {}", Describe(type, id)));
-    _impl->Streams.emplace(Key{type, id}, std::move(stream));
+    _impl->Streams.emplace(TypedKey{type, id}, std::move(stream));
 }
 
 void SignalBus::Dispose() {

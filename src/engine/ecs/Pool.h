@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -54,14 +55,6 @@ protected:
     }
     // Moves the value at `from` into `to` and resets `from` to a default value.
     virtual void MoveValue(uint32_t from, uint32_t to) = 0;
-    virtual void ClearValues() = 0;
-    void ClearAll() {
-        ClearValues();
-        _owners.clear();
-        _sparse.clear();
-        _includedBy.clear();
-        _excludedBy.clear();
-    }
 
     std::vector<uint32_t> _sparse;
     std::vector<uint32_t> _owners;
@@ -113,9 +106,6 @@ private:
             if (from != to) _pages[to >> PageShift][to & PageMask] = std::move(source);
             source = T{};
         }
-    }
-    void ClearValues() override {
-        if constexpr (!IsTag) _pages.clear();
     }
 
     std::vector<std::unique_ptr<T[]>> _pages;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Ray.h"
+#include "engine/physics/Ray.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>

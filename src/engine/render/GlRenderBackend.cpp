@@ -50,6 +50,9 @@ struct Program {
         if (!ok) {
             char log[2048] = {};
             glGetProgramInfoLog(Id, sizeof log, nullptr, log);
+            // Not kept half-built: a later Build tries again and reports the same failure.
+            glDeleteProgram(Id);
+            Id = 0;
             throw std::runtime_error(fmt::format("shader program does not link: {}", log));
         }
     }

@@ -136,7 +136,7 @@ std::optional<glm::vec2> ScreenToPlane(const Canvas& root, glm::vec2 screen, glm
     if (root.RenderMode == ERenderMode::WorldSpace) {
         if (!camera) return std::nullopt;
         const CameraFrame f = FrameOf(*camera, root.PixelRect());
-        const Ray ray = CameraMath::ScreenPointToRay(f.View, f.Projection, f.Viewport, screen);
+        const physics::Ray ray = CameraMath::ScreenPointToRay(f.View, f.Projection, f.Viewport, screen);
         const glm::mat4 toLocal = root.GetTransform().WorldToLocalMatrix();
         const glm::vec3 o = glm::vec3(toLocal * glm::vec4(ray.Origin, 1.0f));
         const glm::vec3 d = glm::vec3(toLocal * glm::vec4(ray.Direction, 0.0f));
@@ -151,7 +151,7 @@ std::optional<glm::vec2> ScreenToPlane(const Canvas& root, glm::vec2 screen, glm
     if (camera) {
         if (!root.PixelRect().Contains(screen)) return std::nullopt;
         const CameraFrame f = FrameOf(*camera, root.PixelRect());
-        const Ray ray = CameraMath::ScreenPointToRay(f.View, f.Projection, f.Viewport, screen);
+        const physics::Ray ray = CameraMath::ScreenPointToRay(f.View, f.Projection, f.Viewport, screen);
         const float along = glm::dot(ray.Direction, camera->GetTransform().Forward());
         const float t = along > 1e-6f ? root.PlaneDistance / along : 0.0f;
         if (worldPoint) *worldPoint = ray.Origin + ray.Direction * t;

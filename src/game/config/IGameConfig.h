@@ -3,6 +3,7 @@
 #include "game/config/LevelConfigElement.h"
 #include "game/config/PlayerSettings.h"
 
+#include <utility>
 #include <vector>
 
 namespace Runtime::DataBase::General::GameCFG {
@@ -37,34 +38,21 @@ struct GameConfigData {
 
 class GameConfig final : public IGameConfig {
 public:
-    explicit GameConfig(GameConfigData data)
-        : _playerConfig(data.PlayerConfig), _globalConfig(data.GlobalConfig),
-          _shopConfig(data.ShopConfig), _enemyConfig(data.EnemyConfig),
-          _effectsConfig(data.EffectsConfig), _colorPaletteConfigConfig(data.ColorPaletteConfig),
-          _levelConfigs(std::move(data.LevelConfigs)), _playerSettings(data.PlayerSettings) {}
+    explicit GameConfig(GameConfigData data) : _data(std::move(data)) {}
 
-    const GameCFG::PlayerConfig& PlayerConfig() const override { return _playerConfig; }
-    const GameCFG::GlobalConfig& GlobalConfig() const override { return _globalConfig; }
-    const GameCFG::ShopConfig& ShopConfig() const override { return _shopConfig; }
-    const GameCFG::EnemyConfig& EnemyConfig() const override { return _enemyConfig; }
-    const GameCFG::EffectsConfig& EffectsConfig() const override { return _effectsConfig; }
-    const GameCFG::ColorPaletteConfig& ColorPaletteConfig() const override {
-        return _colorPaletteConfigConfig;
-    }
-    const std::vector<LevelConfigElement>& LevelConfigs() const override { return _levelConfigs; }
+    const GameCFG::PlayerConfig& PlayerConfig() const override { return _data.PlayerConfig; }
+    const GameCFG::GlobalConfig& GlobalConfig() const override { return _data.GlobalConfig; }
+    const GameCFG::ShopConfig& ShopConfig() const override { return _data.ShopConfig; }
+    const GameCFG::EnemyConfig& EnemyConfig() const override { return _data.EnemyConfig; }
+    const GameCFG::EffectsConfig& EffectsConfig() const override { return _data.EffectsConfig; }
+    const GameCFG::ColorPaletteConfig& ColorPaletteConfig() const override { return _data.ColorPaletteConfig; }
+    const std::vector<LevelConfigElement>& LevelConfigs() const override { return _data.LevelConfigs; }
     const Runtime::Services::PlayerSettings::PlayerSettings& PlayerSettings() const override {
-        return _playerSettings;
+        return _data.PlayerSettings;
     }
 
 private:
-    GameCFG::PlayerConfig _playerConfig;
-    GameCFG::GlobalConfig _globalConfig;
-    GameCFG::ShopConfig _shopConfig;
-    GameCFG::EnemyConfig _enemyConfig;
-    GameCFG::EffectsConfig _effectsConfig;
-    GameCFG::ColorPaletteConfig _colorPaletteConfigConfig;
-    std::vector<LevelConfigElement> _levelConfigs;
-    Runtime::Services::PlayerSettings::PlayerSettings _playerSettings;
+    GameConfigData _data;
 };
 
 } // namespace Runtime::DataBase::General::GameCFG

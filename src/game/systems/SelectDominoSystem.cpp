@@ -36,9 +36,9 @@ void SelectDominoSystem::Run() {
     if (!PointerPressed(pointer)) return;
     engine::Camera* camera = _sceneData.MainCamera.Get();
     if (!camera) return;
-    const engine::Ray ray = camera->ScreenPointToRay(pointer);
+    const engine::physics::Ray ray = camera->ScreenPointToRay(pointer);
     engine::physics::RaycastHit hit;
-    if (!_physics.Raycast(engine::physics::Ray{ray.Origin, ray.Direction}, hit) || !hit.Collider) return;
+    if (!_physics.Raycast(ray, hit) || !hit.Collider) return;
     Entity tile;
     if (!Utils::Extensions::EcsFilterExt::TryGetLinkOf<Views::DominoView, InPoolComponent>(*_pool, hit.Collider->GetGameObject(),
                                                                                           tile))

@@ -92,8 +92,8 @@ void CreativeModeView::UpdateHighlight() {
     engine::Camera* camera = sceneData ? sceneData->MainCamera.Get() : nullptr;
     if (!camera || !_physics) return;
     engine::physics::RaycastHit hit;
-    const engine::Ray ray = camera->ScreenPointToRay(_app->GetInput().MousePosition());
-    if (!_physics->Raycast(engine::physics::Ray{ray.Origin, ray.Direction}, hit) || !hit.Collider) return;
+    const engine::physics::Ray ray = camera->ScreenPointToRay(_app->GetInput().MousePosition());
+    if (!_physics->Raycast(ray, hit) || !hit.Collider) return;
     if (DominoView* view = hit.Collider->GetGameObject().GetComponent<DominoView>(); view && InPool(*view))
         view->SetHighlight(true);
 }

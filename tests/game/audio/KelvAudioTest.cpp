@@ -8,7 +8,7 @@
 #include "engine/platform/storage/PreferenceStore.h"
 #include "kelvutils/Audio/KelvAudio.h"
 #include "kelvutils/PlayerPrefs/PersistancePlayerPrefsManager.h"
-#include "game/persistence/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 

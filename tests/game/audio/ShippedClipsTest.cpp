@@ -30,13 +30,13 @@ TEST(ShippedClipsTest, EveryClipIsSmallMono16BitAt22kHzAndNotSilent) {
     for (const ShippedClip& clip : Shipped) {
         const fs::path file = fs::path(audiotest::AssetsRoot()) / clip.Folder / (std::string(clip.Name) + ".wav");
         SCOPED_TRACE(file.string());
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wavSpec;
         Uint8* samples = nullptr;
         Uint32 bytes = 0;
-        ASSERT_NE(SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes), nullptr) << SDL_GetError();
-        EXPECT_EQ(spec.freq, 22050);
-        EXPECT_EQ(spec.channels, 1);
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
+        ASSERT_NE(SDL_LoadWAV(file.c_str(), &wavSpec, &samples, &bytes), nullptr) << SDL_GetError();
+        EXPECT_EQ(wavSpec.freq, 22050);
+        EXPECT_EQ(wavSpec.channels, 1);
+        EXPECT_EQ(wavSpec.format, AUDIO_S16LSB);
         int peak = 0;
         for (Uint32 i = 0; i + 1 < bytes; i += 2)
             peak = std::max(peak, std::abs(static_cast<int>(static_cast<int16_t>(samples[i] | samples[i + 1] << 8))));

@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "kelvutils/Dao/LocalStorageDao.h"
 #include "services/CommonPlayerData/CommonGameData.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "RecordFixtures.h"
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "engine/core/Log.h"
 #include "kelvutils/Dao/LocalStorageDao.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "kelvutils/PlayerPrefs/InMemoryPlayerPrefsManager.h"
 #include "kelvutils/PlayerPrefs/PersistancePlayerPrefsManager.h"
 #include "kelvutils/PlayerPrefs/PlayerPrefsKeys.h"

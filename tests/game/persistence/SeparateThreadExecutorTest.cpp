@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "RecordFixtures.h"
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "engine/core/Log.h"
 #include "services/Storage/DefaultSeparateThreadExecutor.h"
 #include "services/Storage/ThreadedLocalStorageDao.h"

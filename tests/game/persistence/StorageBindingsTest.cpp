@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "RecordFixtures.h"
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"

@@ -80,7 +80,7 @@ TEST_P(NavigationTest, MovesThroughTheEventSystem) {
     const NavigationCase& c = GetParam();
     auto& from = Make<CustomButton>("from", {400, 400});
     Make<CustomButton>("up", {400, 700});
-    auto& right = Make<CustomButton>("right", {700, 400});
+    Make<CustomButton>("right", {700, 400});
     auto& far = Make<CustomButton>("far", {950, 400});
     from.Nav.Mode = c.Mode;
     from.AutomaticNavigationDirection = c.Forced;
@@ -92,7 +92,6 @@ TEST_P(NavigationTest, MovesThroughTheEventSystem) {
     EXPECT_EQ(Navigations, 1);
     const std::string selected = Selected() == &from.GetGameObject() ? "" : Selected()->Name();
     EXPECT_EQ(selected, c.Expected);
-    (void)right;
 }
 
 INSTANTIATE_TEST_SUITE_P(

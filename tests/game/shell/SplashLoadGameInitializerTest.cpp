@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/platform/storage/PreferenceStore.h"
-#include "game/persistence/ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 #include "kelvutils/Dao/IDao.h"
 #include "services/CommonPlayerData/CommonGameDataService.h"
 #include "shell/Initializers/SplashLoadGameInitializer.h"

@@ -19,7 +19,7 @@ std::string WithSeparator(std::string text) {
 
 std::string PersistentDataPath::Compose(std::string_view overrideDir, const char* xdgDataHome, const char* home) {
     if (!overrideDir.empty()) return WithSeparator(std::string(overrideDir));
-    // The base directory specification ignores relative values of XDG_DATA_HOME.
+    // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
     if (xdgDataHome && xdgDataHome[0] == '/') return WithSeparator(xdgDataHome) + "pippath/";
     if (home && home[0] != '\0') return WithSeparator(home) + ".local/share/pippath/";
     throw std::invalid_argument("[PersistentDataPath] No data directory: set HOME or XDG_DATA_HOME, or pass --data-dir");

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/storage/AtomicFile.h"
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 TEST(AtomicFileTest, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
     ScratchDirectory dir;

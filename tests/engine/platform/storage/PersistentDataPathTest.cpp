@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/storage/PersistentDataPath.h"
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 using engine::PersistentDataPath;
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/storage/PreferenceStore.h"
-#include "ScratchDirectory.h"
+#include "support/ScratchDirectory.h"
 
 using engine::EPreferenceKind;
 using engine::LogCapture;
