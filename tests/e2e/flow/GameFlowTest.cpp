@@ -5,12 +5,28 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/ecs/World.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/Text.h"
+#include "game/ecs/components/GameDataComponent.h"
+#include "game/ecs/extensions/EcsExtensions.h"
+#include "quilvo/Interfaces/IWindow.h"
+#include "quilvo/Interfaces/IWindowsController.h"
+#include "screens/GameHud/GameHoodView.h"
+#include "screens/InGameMenu/InGameMenuView.h"
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "shell/Autoplay/InGameMenuControls.h"
 #include "shell/Autoplay/ScreenAutoplay.h"
@@ -18,6 +34,7 @@
 
 namespace {
 
+using ECS::Game::Components::EGameStage;
 using Runtime::Autoplay::AutoplayDesc;
 using Runtime::Autoplay::EMenuControl;
 using Runtime::Autoplay::ScreenAutoplay;
@@ -64,9 +81,12 @@ struct PlayedRun {
               Game, [this](EMenuControl control) { return Runtime::Autoplay::FindInGameMenuControl(Game, control); }, desc) {}
 
     // Answers whether the player finished within `limit` frames; a few frames more let the
-    // last save be written.
-    bool Play(long long limit) {
-        for (long long frame = 0; frame < limit && !Player.Done(); ++frame) Game.App().RunFrame();
+    // last save be written. `afterFrame`, when given, looks at the program after each frame.
+    bool Play(long long limit, const std::function<void()>& afterFrame = {}) {
+        for (long long frame = 0; frame < limit && !Player.Done(); ++frame) {
+            Game.App().RunFrame();
+            if (afterFrame) afterFrame();
+        }
         for (int i = 0; i < 5; ++i) Game.App().RunFrame();
         return Player.Done();
     }
@@ -109,6 +129,59 @@ TEST(GameFlowTest, AWrongMoveEndsTheRunAndTheRetryControlPlaysTheLevelAgain) {
                              "selectedDomino.SideValueB 4"))
         << "the wrong tile was judged";
     EXPECT_EQ(ReadRecord(data.Record()).GameData.ReferenceGameData.CurrentLevelIndex->Value(), 2);
+}
+
+// While the in-game menu is the top window of a shown level, notes the stage and anything wrong
+// with the HUD's read-outs: hidden, stale, or drawn over the menu (its touch pad would then take
+// the menu's taps).
+void CheckHudUnderMenu(PipPathGame& game, std::set<EGameStage>& seen, std::map<EGameStage, std::string>& faults) {
+    if (!game.ProjectContainer().Resolve<Quilvo::Interfaces::IWindowsController>().Windows().Empty()) return;
+    engine::di::Container* container = game.GameContainer();
+    auto* world = container ? container->TryResolve<engine::ecs::World>() : nullptr;
+    if (!world) return;
+    const auto& windows = container->Resolve<Quilvo::Interfaces::IWindowsController>().Windows();
+    if (windows.Empty() || windows.Peek()->Name() != "InGameMenu") return;
+    namespace Ext = ECS::Utils::Extensions::EcsExtensions;
+    const EGameStage stage = Ext::GetGameStageType(*world);
+    seen.insert(stage);
+    const auto progress = Ext::GetEntity<ECS::Game::Components::GameDataComponent>(*world);
+    if (progress.IsNull()) return;
+    const auto& data = progress.Get<ECS::Game::Components::GameDataComponent>().ReferenceGameData;
+    const auto& hud = container->Resolve<Screens::GameHud::GameHoodView>();
+    const auto& menu = container->Resolve<Screens::InGameMenu::InGameMenuView>();
+    std::string& fault = faults[stage];
+    if (!fault.empty()) return;
+    if (!hud.levelIndex->GetGameObject().ActiveInHierarchy() || !hud.coinsCount->GetGameObject().ActiveInHierarchy())
+        fault = "read-outs hidden";
+    else if (hud.levelIndex->GetText() != fmt::format("LEVEL {}", data.CurrentLevelIndex->Value() + 1))
+        fault = "level shows " + hud.levelIndex->GetText();
+    else if (hud.coinsCount->GetText() != std::to_string(data.Coins->Value()))
+        fault = "coins show " + hud.coinsCount->GetText();
+    else if (hud.GetTransform().GetSiblingIndex() > menu.GetTransform().GetSiblingIndex())
+        fault = "HUD drawn over the menu";
+}
+
+TEST(GameFlowTest, TheHudReadOutsShowUnderTheInGameMenuInEveryStage) {
+    // A first start passes the level start, the tutorial stop, the walk and the won level; a
+    // wrong move at level 1 adds the lost run.
+    const struct {
+        int Level; // -1: a first start
+        AutoplayDesc Desc;
+        std::set<EGameStage> Stages;
+    } cases[] = {
+        {-1, {.Levels = 1}, {EGameStage::GameStart, EGameStage::Tutorial, EGameStage::Play, EGameStage::LevelCompleted}},
+        {1, {.Levels = 1, .OneWrongMove = true}, {EGameStage::GameStart, EGameStage::Play, EGameStage::GameOver}},
+    };
+    for (const auto& c : cases) {
+        DataDirectory data;
+        if (c.Level >= 0) WriteRecord(data.Record(), c.Level);
+        PlayedRun run(data, c.Desc);
+        std::set<EGameStage> seen;
+        std::map<EGameStage, std::string> faults;
+        ASSERT_TRUE(run.Play(TenMinutes, [&] { CheckHudUnderMenu(run.Game, seen, faults); })) << c.Level;
+        for (const EGameStage stage : c.Stages) EXPECT_TRUE(seen.count(stage)) << c.Level << ": " << static_cast<int>(stage);
+        for (const auto& [stage, fault] : faults) EXPECT_EQ(fault, "") << c.Level << ": stage " << static_cast<int>(stage);
+    }
 }
 
 // The launcher as a process: its log lines on standard error, its exit code.
