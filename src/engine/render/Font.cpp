@@ -116,8 +116,8 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float basePixelSize, c
             for (int i = 0; i < 96; ++i) font->_latin[face][160 + i] = toGlyph(packed[face][1][static_cast<size_t>(i)]);
             for (int i = 0; i < ExtraCount; ++i)
                 font->_extra[face][static_cast<char32_t>(ExtraCodepoints[i])] = toGlyph(packed[face][2][static_cast<size_t>(i)]);
-            for (int c = 0; c < 32; ++c) font->_latin[face][c] = font->_latin[face]['?'];
-            for (int c = 128; c < 160; ++c) font->_latin[face][c] = font->_latin[face]['?'];
+            for (int c = 0; c < 32; ++c) font->_latin[face][c] = font->_latin[face][static_cast<unsigned char>('?')];
+            for (int c = 128; c < 160; ++c) font->_latin[face][c] = font->_latin[face][static_cast<unsigned char>('?')];
         }
         std::vector<uint8_t> rgba(coverage.size() * 4, 255);
         const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
@@ -134,7 +134,7 @@ const Glyph& Font::GetGlyph(char32_t codepoint, bool bold) const {
     const int face = bold ? 1 : 0;
     if (codepoint < 256) return _latin[face][codepoint];
     const auto it = _extra[face].find(codepoint);
-    return it != _extra[face].end() ? it->second : _latin[face]['?'];
+    return it != _extra[face].end() ? it->second : _latin[face][static_cast<unsigned char>('?')];
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
