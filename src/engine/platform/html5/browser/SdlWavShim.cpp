@@ -34,8 +34,8 @@ SDL_RWops* SDL_RWFromFile(const char* file, const char*) {
     return ops;
 }
 
-SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, Uint8** buffer, Uint32* length) {
-    if (!src || !spec || !buffer || !length) {
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* format, Uint8** buffer, Uint32* length) {
+    if (!src || !format || !buffer || !length) {
         LastError() = "SDL_LoadWAV_RW: missing argument";
         return nullptr;
     }
@@ -48,13 +48,13 @@ SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* src, int freesrc, SDL_AudioSpec* spec, 
         for (size_t f = 0; f < frames; ++f)
             for (size_t c = 0; c < channels; ++c)
                 samples[f * channels + c] = static_cast<Sint16>(std::clamp(wav.Channels[c][f], -1.0f, 1.0f) * 32767.0f);
-        *spec = SDL_AudioSpec{};
-        spec->freq = wav.SampleRate;
-        spec->format = AUDIO_S16LSB;
-        spec->channels = static_cast<Uint8>(channels);
+        *format = SDL_AudioSpec{};
+        format->freq = wav.SampleRate;
+        format->format = AUDIO_S16LSB;
+        format->channels = static_cast<Uint8>(channels);
         *buffer = reinterpret_cast<Uint8*>(samples);
         *length = static_cast<Uint32>(frames * channels * sizeof(Sint16));
-        return spec;
+        return format;
     } catch (const std::exception& e) {
         LastError() = e.what();
         return nullptr;
