@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScratchDirectory.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,22 +25,10 @@ namespace {
 using Runtime::Composition::PipPathGame;
 using Runtime::Services::CommonPlayerData::Data::CommonGameData;
 
-class DataDirectory {
+// The program's data directory for one test, removed afterwards.
+class DataDirectory : public ScratchDirectory {
 public:
-    DataDirectory() {
-        std::random_device seed;
-        _path = std::filesystem::temp_directory_path() / ("pippath-flow-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(_path);
-    }
-    ~DataDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    std::string Text() const { return _path.string() + "/"; }
-    std::string Record() const { return (_path / "commonPlayerData").string(); }
-
-private:
-    std::filesystem::path _path;
+    std::string Record() const { return File("commonPlayerData"); }
 };
 
 std::string ReadFile(const std::string& path) {
