@@ -84,16 +84,8 @@ std::optional<int> BotLevels(int argc, char** argv) {
     return levels;
 }
 
-const char* StageName(EGameStage stage) {
-    switch (stage) {
-    case EGameStage::GameOver: return "GameOver";
-    case EGameStage::Play: return "Play";
-    case EGameStage::LevelCompleted: return "LevelCompleted";
-    case EGameStage::GameStart: return "GameStart";
-    case EGameStage::Tutorial: return "Tutorial";
-    case EGameStage::EnterGameOverTransition: return "EnterGameOverTransition";
-    case EGameStage::InGameOverTransition: return "InGameOverTransition";
-    }
+const char* StageNameOrThrow(EGameStage stage) {
+    if (const char* name = StageName(stage)) return name;
     throw std::out_of_range("EGameStage");
 }
 
@@ -125,7 +117,7 @@ std::string StateJson(GameProgram& p) {
                                 screen.y, value.SideValueA, value.SideValueB, PlaceDominoSystem::Matches(before, value, after));
         }
         scene = fmt::format("\"stage\":\"{}\",\"level\":{},\"lastPosition\":{},\"pool\":[{}]",
-                            StageName(stageEntity.Get<GameStageComponent>().Value),
+                            StageNameOrThrow(stageEntity.Get<GameStageComponent>().Value),
                             progress.Get<GameDataComponent>().ReferenceGameData.CurrentLevelIndex->Value(),
                             last.Count() > 0 ? fmt::format("{}", last.Get<PositionComponent>(0).Value) : "null", pool);
     }

@@ -30,16 +30,8 @@ void SetActive(T* component, bool active) {
     if (component) component->GetGameObject().SetActive(active);
 }
 
-std::string StageName(EGameStage stage) {
-    switch (stage) {
-    case EGameStage::GameOver: return "GameOver";
-    case EGameStage::Play: return "Play";
-    case EGameStage::LevelCompleted: return "LevelCompleted";
-    case EGameStage::GameStart: return "GameStart";
-    case EGameStage::Tutorial: return "Tutorial";
-    case EGameStage::EnterGameOverTransition: return "EnterGameOverTransition";
-    case EGameStage::InGameOverTransition: return "InGameOverTransition";
-    }
+std::string StageText(EGameStage stage) {
+    if (const char* name = StageName(stage)) return name;
     return std::to_string(static_cast<int>(stage));
 }
 
@@ -82,7 +74,7 @@ void InGameMenuViewController::OnShow() {
     case EGameStage::LevelCompleted: SetActive(View.NextLevelButton, true); break;
     case EGameStage::GameStart: SetActive(View.PlayButton, true); break;
     case EGameStage::Tutorial: SetActive(View.FaderAll, true); break;
-    default: throw std::out_of_range("[InGameMenuViewController] No menu contents for stage: " + StageName(stage));
+    default: throw std::out_of_range("[InGameMenuViewController] No menu contents for stage: " + StageText(stage));
     }
 }
 
