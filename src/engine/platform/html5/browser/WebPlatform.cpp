@@ -89,37 +89,32 @@ WebPlatform::WebPlatform(WebPlatformDesc desc) : _desc(std::move(desc)) {
         throw std::runtime_error(fmt::format("This browser cannot show the game: no WebGL2 on {} (error {})", _desc.Canvas, _context));
     emscripten_webgl_make_context_current(_context);
     UpdateCanvasSize();
-    RegisterCallbacks();
+    SetCallbacks(true);
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) _suspended = visibility.hidden != 0;
     _lastFrameMs = emscripten_get_now();
 }
 
 WebPlatform::~WebPlatform() {
-    const char* canvas = _desc.Canvas.c_str();
-    emscripten_set_touchstart_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchmove_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchend_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_touchcancel_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousedown_callback(canvas, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, nullptr);
+    SetCallbacks(false);
     emscripten_webgl_destroy_context(_context);
 }
 
-void WebPlatform::RegisterCallbacks() {
+// Installs this platform's handlers, or removes them (null handlers) before it goes away.
+void WebPlatform::SetCallbacks(bool installed) {
     const char* canvas = _desc.Canvas.c_str();
-    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchend_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, OnTouch);
-    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
-    emscripten_set_visibilitychange_callback(this, EM_TRUE, OnVisibility);
+    void* self = installed ? this : nullptr;
+    const auto touch = installed ? OnTouch : nullptr;
+    const auto mouse = installed ? OnMouse : nullptr;
+    emscripten_set_touchstart_callback(canvas, self, EM_TRUE, touch);
+    emscripten_set_touchmove_callback(canvas, self, EM_TRUE, touch);
+    emscripten_set_touchend_callback(canvas, self, EM_TRUE, touch);
+    emscripten_set_touchcancel_callback(canvas, self, EM_TRUE, touch);
+    emscripten_set_mousedown_callback(canvas, self, EM_TRUE, mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, installed ? OnKey : nullptr);
+    emscripten_set_visibilitychange_callback(self, EM_TRUE, installed ? OnVisibility : nullptr);
 }
 
 void WebPlatform::UpdateCanvasSize() {

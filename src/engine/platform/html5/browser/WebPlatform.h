@@ -60,7 +60,7 @@ public:
 
 private:
     void UpdateCanvasSize();
-    void RegisterCallbacks();
+    void SetCallbacks(bool installed);
 
     WebPlatformDesc _desc;
     int _context = 0;
