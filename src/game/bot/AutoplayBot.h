@@ -1,10 +1,6 @@
 #pragma once
-#include <map>
-
-#include <glm/vec2.hpp>
-
-#include "game/ecs/components/EGameStage.h"
-#include "game/rules-model/DotPair.h"
+#include "game/bot/PointerPress.h"
+#include "game/bot/StageTracker.h"
 
 namespace ECS::Game::Scene {
 class GameSession;
@@ -40,20 +36,14 @@ public:
 
 private:
     void OnFrame();
-    void Plan(int levelIndex);
     bool TapFittingTile();
 
     Scene::GameSession& _session;
     AutoplayDesc _desc;
     int _handler = 0;
-    bool _pressed = false;
+    PointerPress _pointer;
+    StageTracker _tracker;
     int _cooldown = 0;
-    int _plannedLevel = -1;
-    const void* _plannedWorld = nullptr;
-    std::map<int, RulesModel::DotPair> _plan;
-    Components::EGameStage _lastStage = Components::EGameStage::GameStart;
-    float _stageTime = 0.0f;
-    bool _actedOnStage = false;
     int _completed = 0;
     int _lost = 0;
     int _taps = 0;

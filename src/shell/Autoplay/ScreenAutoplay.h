@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
-#include <map>
 
-#include "game/ecs/components/EGameStage.h"
-#include "game/rules-model/DotPair.h"
+#include "game/bot/PointerPress.h"
+#include "game/bot/StageTracker.h"
 
 namespace engine {
 class GameObject;
@@ -61,23 +60,16 @@ public:
 
 private:
     void OnFrame();
-    void Plan(int levelIndex);
     bool TapTile(engine::ecs::World& world, ECS::Game::Components::EGameStage stage);
     bool PressControl(EMenuControl control);
-    void Press(float x, float y);
 
     Composition::PipPathGame& _game;
     FindControl _findControl;
     AutoplayDesc _desc;
     int _handler = 0;
-    bool _pressed = false;
+    ECS::Game::Bot::PointerPress _pointer;
+    ECS::Game::Bot::StageTracker _tracker;
     int _cooldown = 0;
-    const void* _plannedWorld = nullptr;
-    int _plannedLevel = -1;
-    std::map<int, ECS::Game::RulesModel::DotPair> _plan;
-    ECS::Game::Components::EGameStage _lastStage = ECS::Game::Components::EGameStage::GameStart;
-    float _stageTime = 0.0f;
-    bool _actedOnStage = false;
     bool _wrongMoveMade = false;
     bool _tutorialSeen = false;
     int _completed = 0;
