@@ -19,10 +19,12 @@ build: configure
 play: build
 	./$(BUILD)/pippath $(ARGS)
 
-# Every test, then the same tests built with address and undefined-behaviour sanitizers.
+# Every test, then the same tests built with address and undefined-behaviour sanitizers, then
+# the browser build and its tests in headless Chromium.
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-asan
+	$(MAKE) --no-print-directory test-web
 
 test-fast: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

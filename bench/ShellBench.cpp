@@ -1,9 +1,13 @@
+#include "ChildProcess.h"
+
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -51,5 +55,39 @@ void ShellStartToFirstLevel(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(ShellStartToFirstLevel)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Peak memory of the game in a 1280x720 window once "Level_0" waits for a tap (160 frames of
+// 1/60 s from a first start: the screenshot mode steps a fixed frame time), next to the bare
+// reference window and the bare window drawing one shaded triangle. ratio = game / bare.
+void WindowedGamePeakMemory(benchmark::State& state) {
+    if (!bench::HaveDisplay()) return state.SkipWithError("no X display and no Xvfb");
+    const auto dir = std::filesystem::temp_directory_path() / ("pippath-bench-" + std::to_string(std::random_device{}()));
+    const std::string bare = bench::BuiltProgram("bench/bare-gl-window");
+    std::vector<double> game, bareMb, triangleMb;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const auto b = bench::RunChild({bare});
+        const auto t = bench::RunChild({bare, "--triangle"});
+        const auto g = bench::RunChild({bench::BuiltProgram("pippath"), "--frames", "160", "--window", "1280x720",
+                                        "--data-dir", dir.string() + "/", "--screenshot", (dir / "last.png").string()});
+        if (!b.Ok || !t.Ok || !g.Ok) return state.SkipWithError("a windowed run failed");
+        state.SetIterationTime(g.WallMs / 1000.0);
+        game.push_back(g.PeakRssMb);
+        bareMb.push_back(b.PeakRssMb);
+        triangleMb.push_back(t.PeakRssMb);
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["game_MB"] = Median(game);
+    state.counters["bare_MB"] = Median(bareMb);
+    state.counters["triangle_MB"] = Median(triangleMb);
+    state.counters["ratio"] = Median(game) / Median(bareMb);
+}
+BENCHMARK(WindowedGamePeakMemory)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

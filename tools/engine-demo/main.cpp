@@ -1,7 +1,6 @@
 // engine-demo: what the engine draws. A lit scene, a world-space label, a spark burst and an
-// overlay; optionally a screenshot of the last frame, frame-time figures, or the bare window
-// used as the start-up reference.
-#include "BareWindow.h"
+// overlay; optionally a screenshot of the last frame, frame-time figures or when the first frame
+// was presented (the start-up benchmark compares that with a bare window, bench/reference/).
 #include "DemoScene.h"
 #include "DemoUi.h"
 
@@ -38,7 +37,6 @@ struct Options {
     std::string Screenshot;
     int Frames = 0;
     bool Headless = false;
-    bool Bare = false;
     bool Measure = false;
     bool Probes = false;
     bool StartupReport = false;
@@ -131,7 +129,11 @@ int Run(const Options& o) {
         const double mean = std::accumulate(steady.begin(), steady.end(), 0.0) / static_cast<double>(steady.size());
         std::printf("frame_ms_mean %.3f\nframe_ms_median %.3f\n", mean, steady[steady.size() / 2]);
     }
-    if (o.StartupReport && window) demo::PrintStartupReport(window->FirstPresentTime());
+    if (o.StartupReport && window) {
+        const auto presented = window->FirstPresentTime().time_since_epoch();
+        std::printf("first_present_ns %lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(presented).count()));
+    }
     std::fflush(stdout);
     return 0;
 }
@@ -144,7 +146,6 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", o.Screenshot, "Write the last frame to this PNG file");
     app.add_option("--frames", o.Frames, "Run this many frames, then quit (default: until closed)");
     app.add_flag("--headless", o.Headless, "No window: the null renderer and audio");
-    app.add_flag("--bare", o.Bare, "Only open a GL window and present one frame (start-up reference)");
     app.add_flag("--measure", o.Measure, "Print frame-time figures (no vsync, no frame cap)");
     app.add_flag("--probes", o.Probes, "Print where known objects appear on screen");
     app.add_flag("--startup-report", o.StartupReport, "Print when the first frame was presented (steady clock, ns)");
@@ -154,7 +155,6 @@ int main(int argc, char** argv) {
     app.add_option("--font", o.Font, "TrueType font file");
     app.add_option("--clip", o.Clip, "Play this audio clip (resource path under assets/) at start");
     CLI11_PARSE(app, argc, argv);
-    if (o.Bare) return demo::RunBareWindow(o.Width, o.Height, o.StartupReport);
     try {
         return Run(o);
     } catch (const std::exception& e) {

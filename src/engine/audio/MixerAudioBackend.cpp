@@ -1,7 +1,8 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include "engine/audio/MixerLibrary.h"
+
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
@@ -13,7 +14,7 @@ namespace {
 class MixerClipData final : public AudioClipData {
 public:
     explicit MixerClipData(Mix_Chunk* chunk) : Chunk(chunk) {}
-    ~MixerClipData() override { Mix_FreeChunk(Chunk); }
+    ~MixerClipData() override { MixerLibrary::Get().FreeChunk(Chunk); }
     Mix_Chunk* Chunk;
 };
 
@@ -21,20 +22,20 @@ int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0
 
 } // namespace
 
-MixerAudioBackend::MixerAudioBackend() : _channels(VoiceCount) {
+MixerAudioBackend::MixerAudioBackend() : _mixer(MixerLibrary::Get()), _channels(VoiceCount) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(fmt::format("Cannot start audio: {}", SDL_GetError()));
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (_mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         const std::string error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error(fmt::format("Cannot open the audio device: {}", error));
     }
-    Mix_AllocateChannels(VoiceCount);
+    _mixer.AllocateChannels(VoiceCount);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    _mixer.HaltChannel(-1);
+    _mixer.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -42,11 +43,11 @@ std::unique_ptr<AudioClip> MixerAudioBackend::LoadClip(const std::string& filePa
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filePath, ec))
         throw std::runtime_error(fmt::format("Cannot load audio clip {}: no such file", filePath));
-    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    Mix_Chunk* chunk = _mixer.LoadWav(filePath.c_str());
     if (!chunk) throw std::runtime_error(fmt::format("Cannot load audio clip {}: {}", filePath, Mix_GetError()));
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    _mixer.QuerySpec(&frequency, &format, &channels);
     const int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * std::max(channels, 1);
     const float length = frequency > 0 ? static_cast<float>(chunk->alen) / static_cast<float>(bytesPerFrame * frequency) : 0.0f;
     return std::make_unique<AudioClip>(resourcePath, length, std::make_unique<MixerClipData>(chunk));
@@ -62,9 +63,9 @@ int MixerAudioBackend::ChannelOf(VoiceId voice) const {
 VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     auto* data = dynamic_cast<MixerClipData*>(clip.Data());
     if (!data) throw std::invalid_argument("audio clip was not loaded by this backend");
-    const int channel = Mix_PlayChannel(-1, data->Chunk, loop ? -1 : 0);
+    const int channel = _mixer.PlayChannel(-1, data->Chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= VoiceCount) return 0;
-    Mix_Volume(channel, ToMixerVolume(volume));
+    _mixer.Volume(channel, ToMixerVolume(volume));
     auto& state = _channels[static_cast<size_t>(channel)];
     ++state.Generation;
     state.Paused = false;
@@ -75,13 +76,13 @@ VoiceId MixerAudioBackend::Play(const AudioClip& clip, float volume, bool loop) 
 void MixerAudioBackend::Stop(VoiceId voice) {
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    _mixer.HaltChannel(channel);
     ++_channels[static_cast<size_t>(channel)].Generation;
 }
 
 void MixerAudioBackend::ApplyPause(int channel) {
-    if (_suspended || _channels[static_cast<size_t>(channel)].Paused) Mix_Pause(channel);
-    else Mix_Resume(channel);
+    if (_suspended || _channels[static_cast<size_t>(channel)].Paused) _mixer.Pause(channel);
+    else _mixer.Resume(channel);
 }
 
 void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
@@ -93,12 +94,12 @@ void MixerAudioBackend::SetPaused(VoiceId voice, bool paused) {
 
 void MixerAudioBackend::SetVolume(VoiceId voice, float volume) {
     const int channel = ChannelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, ToMixerVolume(volume));
+    if (channel >= 0) _mixer.Volume(channel, ToMixerVolume(volume));
 }
 
 bool MixerAudioBackend::IsPlaying(VoiceId voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && _mixer.Playing(channel) != 0;
 }
 
 void MixerAudioBackend::SetDeviceSuspended(bool suspended) {

@@ -5,9 +5,11 @@
 
 namespace engine {
 
+struct MixerLibrary;
+
 // SDL2_mixer on the default audio device: 32 voices mixed in the device's thread. Opening the
-// device throws std::runtime_error when there is none (the application then uses the null
-// backend).
+// device throws std::runtime_error when there is none or the mixer library cannot be loaded
+// (the application then uses the null backend).
 class MixerAudioBackend final : public IAudioBackend {
 public:
     static constexpr int VoiceCount = 32;
@@ -36,6 +38,7 @@ private:
     int ChannelOf(VoiceId voice) const;
     void ApplyPause(int channel);
 
+    const MixerLibrary& _mixer;
     std::vector<Channel> _channels;
     bool _suspended = false;
 };

@@ -38,7 +38,8 @@ public:
     static constexpr const char* NewGameScene = "Game";
 
 private:
-    engine::di::SignalBus& _signalBus;
+    // A declared dependency of the controller that none of its actions uses yet.
+    [[maybe_unused]] engine::di::SignalBus& _signalBus;
     Runtime::Services::SceneLoading::ISceneLoadingManager& _sceneLoading;
     engine::Application& _app;
     engine::rx::CompositeDisposable _subscriptions;

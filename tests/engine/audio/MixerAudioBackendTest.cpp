@@ -2,12 +2,22 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
+
+// The mixer is loaded when a backend opens, not linked: every function it needs must resolve.
+TEST(MixerAudioBackendTest, LoadsTheMixerLibraryWithEveryFunction) {
+    const MixerLibrary& mixer = MixerLibrary::Get();
+    EXPECT_EQ(&mixer, &MixerLibrary::Get());
+    for (const void* function : {reinterpret_cast<const void*>(mixer.OpenAudio), reinterpret_cast<const void*>(mixer.LoadWav),
+                                 reinterpret_cast<const void*>(mixer.PlayChannel), reinterpret_cast<const void*>(mixer.Playing)})
+        EXPECT_NE(function, nullptr);
+}
 
 // SDL's dummy audio driver: a real mixer on a device that plays into nothing.
 TEST(MixerAudioBackendTest, PlaysPausesAndStopsOnTheDummyDevice) {
