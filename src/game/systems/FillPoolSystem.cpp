@@ -16,6 +16,7 @@ void FillPoolSystem::Attach(World& world) {
     _progress = &world.GetFilter<Inc<GameDataComponent>>();
     _stage = &world.GetFilter<Inc<GameStageComponent>>();
     _runtime = &world.GetFilter<Inc<RuntimeDataComponent>>();
+    _stageChanges = &world.GetFilter<Inc<ChangeStageComponent>>();
 }
 
 void FillPoolSystem::Run() {
@@ -26,8 +27,10 @@ void FillPoolSystem::Run() {
     if (!level) throw std::out_of_range("[FillPoolSystem] No level configuration for index " + std::to_string(levelIndex));
     const auto& sequence = level->PlayerPoolSequence;
     if (taken >= static_cast<int>(sequence.Elements.size())) return;
-    const EGameStage stage = _stage->Get<GameStageComponent>(0).Value;
-    if (stage != EGameStage::Play && stage != EGameStage::GameStart) return;
+    const auto fills = [](EGameStage stage) { return stage == EGameStage::Play || stage == EGameStage::GameStart; };
+    if (!fills(_stage->Get<GameStageComponent>(0).Value)) return;
+    for (uint32_t k = 0; k < _stageChanges->Count(); ++k)
+        if (!fills(_stageChanges->Get<ChangeStageComponent>(k).Value)) return;
     if (static_cast<int>(_pool->Count()) >= sequence.MaxDominoes) return;
 
     DominoFabricContext context{.inPoolDominoes = _pool, .isOutline = false};

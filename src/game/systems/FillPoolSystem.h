@@ -9,6 +9,8 @@ namespace ECS::Game::Systems {
 
 // Adds at most one tile per tick to the pool, in the order of the level's pool sequence, while
 // the stage is Play or GameStart, the pool holds fewer than its maximum and the sequence lasts.
+// A change to any other stage asked for earlier in the tick counts as made: the tick in which
+// the character reaches the finish (the progress then names the next level) adds nothing.
 class FillPoolSystem final : public Core::IEcsUpdateSystem {
 public:
     using Inject = engine::di::Args<Runtime::DataBase::General::GameCFG::IGameConfig&, IDominoFabric&>;
@@ -28,6 +30,7 @@ private:
     Filter<Inc<GameDataComponent>>* _progress = nullptr;
     Filter<Inc<GameStageComponent>>* _stage = nullptr;
     Filter<Inc<RuntimeDataComponent>>* _runtime = nullptr;
+    Filter<Inc<ChangeStageComponent>>* _stageChanges = nullptr;
 };
 
 } // namespace ECS::Game::Systems

@@ -6,12 +6,27 @@
 #include "engine/ui/Text.h"
 #include "game/ecs/components/GameDataComponent.h"
 #include "shell/signals/SignalBindProperties.h"
+#include "shell/signals/SignalMakeHudButtonsVisible.h"
 
 namespace Screens::GameHud {
 
 void GameHoodController::Initialize() {
-    _signalBus.SubscribeUntilDestroyed<SignalBindProperties>(View.GetGameObject(),
-                                                             [this](const SignalBindProperties& signal) { Bind(signal.Data); });
+    engine::GameObject& view = View.GetGameObject();
+    _signalBus.SubscribeUntilDestroyed<SignalBindProperties>(view, [this](const SignalBindProperties& signal) { Bind(signal.Data); });
+    _signalBus.SubscribeUntilDestroyed<::Signals::SignalMakeHudButtonsVisible>(
+        view, [this](const ::Signals::SignalMakeHudButtonsVisible& signal) { SetReadOutsVisible(signal.Visible); });
+}
+
+void GameHoodController::OnShow() {
+    if (!_readOutsVisible) View.Hide();
+}
+
+void GameHoodController::SetReadOutsVisible(bool visible) {
+    _readOutsVisible = visible;
+    // A window that does not show the HUD keeps it hidden; OnShow applies the word later.
+    if (!IsActive() || View.IsShow() == visible) return;
+    if (visible) View.Show();
+    else View.Hide();
 }
 
 void GameHoodController::Bind(const ECS::Game::Components::GameDataComponent& data) {

@@ -13,7 +13,8 @@ namespace Screens::GameHud {
 // The in-game menu opens over it two frames into every level and stays the top window through
 // the whole run, so the HUD stays visible (active, unfocused) under newer windows: otherwise
 // the read-outs would never be seen. The menu's views are ordered over it, so its controls
-// still take the taps the touch pad would.
+// still take the taps the touch pad would. Beside the menu's game-over and level-completed
+// contents the read-outs are hidden (see GameHoodController); the touch pad stays.
 class GameHudWindow final : public Quilvo::WindowBase, public Quilvo::Interfaces::INoneHidden {
 public:
     const std::string& Name() const override {

@@ -14,6 +14,7 @@
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "shell/SceneLoading/ISceneLoadingManager.h"
 #include "shell/signals/SignalBindProperties.h"
+#include "shell/signals/SignalMakeHudButtonsVisible.h"
 #include "shell/signals/SignalOpenUi.h"
 
 namespace Screens::InGameMenu {
@@ -76,6 +77,9 @@ void InGameMenuViewController::OnShow() {
     case EGameStage::Tutorial: SetActive(View.FaderAll, true); break;
     default: throw std::out_of_range("[InGameMenuViewController] No menu contents for stage: " + StageText(stage));
     }
+    // The HUD is seen under the menu while a level is played, not beside a result.
+    const bool result = stage == EGameStage::GameOver || stage == EGameStage::LevelCompleted;
+    _signalBus.Fire(::Signals::SignalMakeHudButtonsVisible(!result));
 }
 
 void InGameMenuViewController::HideAll() {

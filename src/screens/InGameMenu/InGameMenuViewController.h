@@ -19,9 +19,11 @@ namespace Screens::InGameMenu {
 
 // Drives the in-game menu. Each showing hides every part, then shows what the current stage
 // calls for: GameOver the retry container and the fader, LevelCompleted the next-level button,
-// GameStart the tap-to-play element, Tutorial the fader, Play nothing. The level counter
-// follows the progress bound by SignalBindProperties; SignalOpenUi for StartMenu shows
-// (Close false) or hides the tap-to-play element.
+// GameStart the tap-to-play element, Tutorial the fader, Play nothing; then it fires
+// SignalMakeHudButtonsVisible, false for GameOver and LevelCompleted (the HUD's read-outs give
+// way to the result) and true otherwise. The level counter follows the progress bound by
+// SignalBindProperties; SignalOpenUi for StartMenu shows (Close false) or hides the tap-to-play
+// element.
 //
 // Retry logs "OnRestart", kills every running tween and adds a RestartGameEvent to the world.
 // Next level logs "OnNextLevelButton", kills every running tween and loads "Level_0" (the level

@@ -13,6 +13,8 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -22,6 +24,7 @@
 #include "engine/di/Container.h"
 #include "engine/ecs/World.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ecs/components/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
@@ -121,56 +124,84 @@ TEST(GameFlowTest, AWrongMoveEndsTheRunAndTheRetryControlPlaysTheLevelAgain) {
     EXPECT_EQ(ReadRecord(data.Record()).GameData.ReferenceGameData.CurrentLevelIndex->Value(), 2);
 }
 
-// While the in-game menu is the top window of a shown level, notes the stage and anything wrong
-// with the HUD's read-outs: hidden, stale, or drawn over the menu (its touch pad would then take
-// the menu's taps).
-void CheckHudUnderMenu(PipPathGame& game, std::set<EGameStage>& seen, std::map<EGameStage, std::string>& faults) {
-    if (!game.ProjectContainer().Resolve<Quilvo::Interfaces::IWindowsController>().Windows().Empty()) return;
-    engine::di::Container* container = game.GameContainer();
-    auto* world = container ? container->TryResolve<engine::ecs::World>() : nullptr;
-    if (!world) return;
-    const auto& windows = container->Resolve<Quilvo::Interfaces::IWindowsController>().Windows();
-    if (windows.Empty() || windows.Peek()->Name() != "InGameMenu") return;
-    namespace Ext = ECS::Utils::Extensions::EcsExtensions;
-    const EGameStage stage = Ext::GetGameStageType(*world);
-    seen.insert(stage);
-    const auto progress = Ext::GetEntity<ECS::Game::Components::GameDataComponent>(*world);
-    if (progress.IsNull()) return;
-    const auto& data = progress.Get<ECS::Game::Components::GameDataComponent>().ReferenceGameData;
-    const auto& hud = container->Resolve<Screens::GameHud::GameHoodView>();
-    const auto& menu = container->Resolve<Screens::InGameMenu::InGameMenuView>();
-    std::string& fault = faults[stage];
-    if (!fault.empty()) return;
-    if (!hud.levelIndex->GetGameObject().ActiveInHierarchy() || !hud.coinsCount->GetGameObject().ActiveInHierarchy())
-        fault = "read-outs hidden";
-    else if (hud.levelIndex->GetText() != fmt::format("LEVEL {}", data.CurrentLevelIndex->Value() + 1))
-        fault = "level shows " + hud.levelIndex->GetText();
-    else if (hud.coinsCount->GetText() != std::to_string(data.Coins->Value()))
-        fault = "coins show " + hud.coinsCount->GetText();
-    else if (hud.GetTransform().GetSiblingIndex() > menu.GetTransform().GetSiblingIndex())
-        fault = "HUD drawn over the menu";
-}
+// What the HUD's read-outs do under the in-game menu, looked at after each frame while the menu
+// is the top window of a shown level: the (stage, read-outs shown) pairs in the order they came,
+// and per stage the first fault: shown beside the menu's retry or next-level content, hidden
+// while the level is played, stale, or drawn over the menu (its touch pad would then take the
+// menu's taps).
+struct HudUnderMenu {
+    std::vector<std::pair<EGameStage, bool>> Seen;
+    std::map<EGameStage, std::string> Faults;
 
-TEST(GameFlowTest, TheHudReadOutsShowUnderTheInGameMenuInEveryStage) {
+    void Check(PipPathGame& game) {
+        if (!game.ProjectContainer().Resolve<Quilvo::Interfaces::IWindowsController>().Windows().Empty()) return;
+        engine::di::Container* container = game.GameContainer();
+        auto* world = container ? container->TryResolve<engine::ecs::World>() : nullptr;
+        if (!world) return;
+        const auto& windows = container->Resolve<Quilvo::Interfaces::IWindowsController>().Windows();
+        if (windows.Empty() || windows.Peek()->Name() != "InGameMenu") return;
+        namespace Ext = ECS::Utils::Extensions::EcsExtensions;
+        const EGameStage stage = Ext::GetGameStageType(*world);
+        const auto progress = Ext::GetEntity<ECS::Game::Components::GameDataComponent>(*world);
+        if (progress.IsNull()) return;
+        const auto& data = progress.Get<ECS::Game::Components::GameDataComponent>().ReferenceGameData;
+        const auto& hud = container->Resolve<Screens::GameHud::GameHoodView>();
+        const auto& menu = container->Resolve<Screens::InGameMenu::InGameMenuView>();
+        const bool shown = hud.levelIndex->GetGameObject().ActiveInHierarchy() && hud.coinsCount->GetGameObject().ActiveInHierarchy();
+        if (Seen.empty() || Seen.back() != std::make_pair(stage, shown)) Seen.emplace_back(stage, shown);
+
+        std::string& fault = Faults[stage];
+        if (!fault.empty()) return;
+        const bool result = menu.RetryContainer->ActiveInHierarchy() || menu.NextLevelButton->GetGameObject().ActiveInHierarchy();
+        if (shown && (result || stage == EGameStage::GameOver || stage == EGameStage::LevelCompleted))
+            fault = "read-outs shown beside the result";
+        else if (!shown && !result)
+            fault = "read-outs hidden during play";
+        else if (!shown)
+            return;
+        else if (hud.levelIndex->GetText() != fmt::format("LEVEL {}", data.CurrentLevelIndex->Value() + 1))
+            fault = "level shows " + hud.levelIndex->GetText();
+        else if (hud.coinsCount->GetText() != std::to_string(data.Coins->Value()))
+            fault = "coins show " + hud.coinsCount->GetText();
+        else if (hud.GetTransform().GetSiblingIndex() > menu.GetTransform().GetSiblingIndex())
+            fault = "HUD drawn over the menu";
+    }
+};
+
+TEST(GameFlowTest, TheHudReadOutsShowWhileALevelIsPlayedAndGiveWayToTheResult) {
     // A first start passes the level start, the tutorial stop, the walk and the won level; a
-    // wrong move at level 1 adds the lost run.
+    // wrong move at level 1 adds the lost run and the retry. Each case lists (stage, read-outs
+    // shown) in the order they must come; other pairs may come between them.
+    using Step = std::pair<EGameStage, bool>;
     const struct {
         int Level; // -1: a first start
         AutoplayDesc Desc;
-        std::set<EGameStage> Stages;
+        std::vector<Step> Steps;
     } cases[] = {
-        {-1, {.Levels = 1}, {EGameStage::GameStart, EGameStage::Tutorial, EGameStage::Play, EGameStage::LevelCompleted}},
-        {1, {.Levels = 1, .OneWrongMove = true}, {EGameStage::GameStart, EGameStage::Play, EGameStage::GameOver}},
+        {-1,
+         {.Levels = 1},
+         {{EGameStage::GameStart, true}, {EGameStage::Tutorial, true}, {EGameStage::Play, true}, {EGameStage::LevelCompleted, false}}},
+        {1,
+         {.Levels = 1, .OneWrongMove = true},
+         {{EGameStage::GameStart, true}, // the wrong tile is the first tap: no frame of Play before it
+          {EGameStage::GameOver, false},
+          {EGameStage::GameStart, true},
+          {EGameStage::Play, true},
+          {EGameStage::LevelCompleted, false}}},
     };
     for (const auto& c : cases) {
         DataDirectory data;
         if (c.Level >= 0) WriteRecord(data.Record(), c.Level);
         PlayedRun run(data, c.Desc);
-        std::set<EGameStage> seen;
-        std::map<EGameStage, std::string> faults;
-        ASSERT_TRUE(run.Play(TenMinutes, [&] { CheckHudUnderMenu(run.Game, seen, faults); })) << c.Level;
-        for (const EGameStage stage : c.Stages) EXPECT_TRUE(seen.count(stage)) << c.Level << ": " << static_cast<int>(stage);
-        for (const auto& [stage, fault] : faults) EXPECT_EQ(fault, "") << c.Level << ": stage " << static_cast<int>(stage);
+        HudUnderMenu hud;
+        ASSERT_TRUE(run.Play(TenMinutes, [&] { hud.Check(run.Game); })) << c.Level;
+        size_t next = 0;
+        for (const Step& seen : hud.Seen)
+            if (next < c.Steps.size() && seen == c.Steps[next]) ++next;
+        std::string seenText;
+        for (const auto& [stage, shown] : hud.Seen) seenText += fmt::format(" {}{}", static_cast<int>(stage), shown ? "+" : "-");
+        EXPECT_EQ(next, c.Steps.size()) << c.Level << ": stage and read-outs seen (+ shown):" << seenText;
+        for (const auto& [stage, fault] : hud.Faults) EXPECT_EQ(fault, "") << c.Level << ": stage " << static_cast<int>(stage);
     }
 }
 

@@ -21,8 +21,10 @@
 #include "game/ecs/extensions/GameExtensions.h"
 #include "screens/GameHud/GameHoodController.h"
 #include "screens/InGameMenu/InGameMenuViewController.h"
+#include "quilvo/Models/UiControllerState.h"
 #include "shell/SceneLoading/ISceneLoadingManager.h"
 #include "shell/signals/SignalBindProperties.h"
+#include "shell/signals/SignalMakeHudButtonsVisible.h"
 #include "shell/signals/SignalOpenUi.h"
 
 namespace {
@@ -47,6 +49,9 @@ protected:
     InGameMenuTest() : app(std::make_unique<engine::HeadlessPlatform>()) {
         bus.DeclareSignal<SignalBindProperties>();
         bus.DeclareSignal<SignalOpenUi>();
+        bus.DeclareSignal<Signals::SignalMakeHudButtonsVisible>();
+        hudSubscription = bus.Subscribe<Signals::SignalMakeHudButtonsVisible>(
+            [this](const Signals::SignalMakeHudButtonsVisible& signal) { hudVisible.push_back(signal.Visible); });
         engine::GameObject& canvas = app.Scenes().CreateScene("Game").CreateUiObject("Canvas");
         view = &InGameMenuView::MakeTemplate(app.Scenes())(&canvas.GetTransform());
         stage = ECS::Utils::Extensions::GameExtensions::CreateGameStage(world, EGameStage::GameStart);
@@ -79,23 +84,28 @@ protected:
     InGameMenuView* view = nullptr;
     engine::ecs::Entity stage;
     std::unique_ptr<InGameMenuViewController> controller;
+    engine::rx::DisposablePtr hudSubscription;
+    std::vector<bool> hudVisible; // each SignalMakeHudButtonsVisible fired
 };
 
-TEST_F(InGameMenuTest, EachShowingShowsWhatTheStageCallsFor) {
+TEST_F(InGameMenuTest, EachShowingShowsWhatTheStageCallsForAndTellsTheHudWhetherToShow) {
     const struct {
         EGameStage Stage;
         std::set<std::string> Shown;
+        bool HudVisible;
     } cases[] = {
-        {EGameStage::GameOver, {"RetryContainer", "FaderAll"}},
-        {EGameStage::Play, {}},
-        {EGameStage::LevelCompleted, {"NextLevelButton"}},
-        {EGameStage::GameStart, {"PlayButton"}},
-        {EGameStage::Tutorial, {"FaderAll"}},
+        {EGameStage::GameOver, {"RetryContainer", "FaderAll"}, false},
+        {EGameStage::Play, {}, true},
+        {EGameStage::LevelCompleted, {"NextLevelButton"}, false},
+        {EGameStage::GameStart, {"PlayButton"}, true},
+        {EGameStage::Tutorial, {"FaderAll"}, true},
     };
     for (const auto& c : cases) {
         SetStage(c.Stage);
+        hudVisible.clear();
         controller->OnShow();
         EXPECT_EQ(Shown(), c.Shown) << static_cast<int>(c.Stage);
+        EXPECT_EQ(hudVisible, std::vector<bool>{c.HudVisible}) << static_cast<int>(c.Stage);
     }
 }
 
@@ -110,6 +120,7 @@ TEST_F(InGameMenuTest, TheGameOverTransitionsAreOutOfRangeAndLeaveEverythingHidd
         SetStage(EGameStage::GameOver);
         controller->OnShow();
         SetStage(c.Stage);
+        hudVisible.clear();
         try {
             controller->OnShow();
             ADD_FAILURE() << c.Name << " did not throw";
@@ -117,6 +128,7 @@ TEST_F(InGameMenuTest, TheGameOverTransitionsAreOutOfRangeAndLeaveEverythingHidd
             EXPECT_NE(std::string(e.what()).find(c.Name), std::string::npos) << e.what();
         }
         EXPECT_TRUE(Shown().empty()) << c.Name;
+        EXPECT_TRUE(hudVisible.empty()) << c.Name << ": the HUD is left as it was";
     }
 }
 
@@ -212,6 +224,7 @@ class GameHoodTest : public ::testing::Test {
 protected:
     GameHoodTest() : app(std::make_unique<engine::HeadlessPlatform>()) {
         bus.DeclareSignal<SignalBindProperties>();
+        bus.DeclareSignal<Signals::SignalMakeHudButtonsVisible>();
         container.Bind<engine::Application>().FromInstance(app);
         engine::GameObject& canvas = app.Scenes().CreateScene("Game").CreateUiObject("Canvas");
         view = &Screens::GameHud::GameHoodView::MakeTemplate(app.Scenes())(&canvas.GetTransform());
@@ -237,6 +250,31 @@ TEST_F(GameHoodTest, TheReadOutsShowTheLiveProgress) {
     data.ReferenceGameData.CurrentLevelIndex->SetValue(2);
     EXPECT_EQ(view->coinsCount->GetText(), "125");
     EXPECT_EQ(view->levelIndex->GetText(), "LEVEL 3");
+}
+
+TEST_F(GameHoodTest, TheVisibilitySignalHidesAndShowsTheReadOutsOfAnOpenWindowAndIsKeptWhileClosed) {
+    auto setWindowActive = [&](bool active) {
+        controller->SetState(Quilvo::Models::UiControllerState(active, active, 0));
+        controller->ProcessState();
+    };
+    auto shown = [&] { return view->GetGameObject().ActiveSelf(); };
+    setWindowActive(true);
+    ASSERT_TRUE(shown());
+    bus.Fire(Signals::SignalMakeHudButtonsVisible(false));
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(controller->IsActive()) << "the window stays open";
+    bus.Fire(Signals::SignalMakeHudButtonsVisible(true));
+    EXPECT_TRUE(shown());
+
+    // Told while the window is closed: nothing shows now, and the word holds when it opens.
+    setWindowActive(false);
+    bus.Fire(Signals::SignalMakeHudButtonsVisible(true));
+    EXPECT_FALSE(shown());
+    bus.Fire(Signals::SignalMakeHudButtonsVisible(false));
+    setWindowActive(true);
+    EXPECT_FALSE(shown());
+    bus.Fire(Signals::SignalMakeHudButtonsVisible(true));
+    EXPECT_TRUE(shown());
 }
 
 TEST_F(GameHoodTest, ANewFillReplacesTheRunningOneFromWhereItGot) {

@@ -6,6 +6,8 @@
 #include "e2e/game/GameHarness.h"
 #include "engine/core/Log.h"
 #include "game/config/TempAssets.h"
+#include "game/ecs/components/DelayedDestroyComponent.h"
+#include "game/ecs/components/RuntimeDataComponent.h"
 #include "game/ecs/components/events/ChangeStageComponent.h"
 #include "game/ecs/components/flags/PlayerComponent.h"
 #include "game/ecs/components/track/LastComponent.h"
@@ -179,4 +181,24 @@ TEST(TutorialTest, AFittingTapKeepsTheTutorialSoTheStopComesOnceBeforeTheNextGap
     h.Frames(1);
     EXPECT_EQ(h.Stage(), EGameStage::Play);
     EXPECT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::LevelCompleted; }, 15));
+}
+
+TEST(PoolTest, TheTickThatCompletesALevelDrawsNoTileOfTheNextLevel) {
+    // Level 0 has no gaps and an empty pool sequence; level 1 (the shipped one) has two pool
+    // tiles. When the character reaches the finish the progress already names level 1.
+    TempAssets assets;
+    WriteLevel0(assets, {0, 1, 2}, 4.0f, {}, 1);
+    GameHarness h(assets.Dir());
+    h.Session.Start();
+    ASSERT_TRUE(h.RunUntil([&] { return h.World() && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    h.Frames(2);
+    ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::LevelCompleted; }, 5));
+    auto& pool = h.World()->GetFilter<Inc<DominoComponent, ECS::Game::Systems::InPoolComponent>,
+                                      Exc<ECS::Game::Components::DelayedDestroyComponent>>();
+    const auto runtime = ECS::Utils::Extensions::EcsExtensions::GetEntity<ECS::Game::Components::RuntimeDataComponent>(*h.World());
+    EXPECT_EQ(pool.Count(), 0u);
+    EXPECT_EQ(runtime.Get<ECS::Game::Components::RuntimeDataComponent>().TakenFromPoolThisLevel, 0);
+    h.Frames(30);
+    EXPECT_EQ(pool.Count(), 0u) << "nothing joins the pool under the level-completed screen";
 }
