@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { serve, launchBrowser, phoneContext, watchConsole, repoRoot } from './support.mjs';
+import { serve, launchBrowser, phoneContext, watchConsole, screenshots } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serve(); browser = await launchBrowser(); });
@@ -46,10 +46,10 @@ test('demo draws its scene at CSS size times pixel ratio and follows a resize', 
     const turned = await page.evaluate(() => Module.demoStats);
     assert.deepEqual([turned.width, turned.height], [Math.round(360 * 0.5625 * 2), 720]);
 
-    await mkdir(path.join(repoRoot, 'docs/screenshots'), { recursive: true });
+    await mkdir(screenshots, { recursive: true });
     await page.setViewportSize({ width: 360, height: 640 });
     await page.waitForFunction(() => Module.demoStats.height === 1280);
-    await page.screenshot({ path: path.join(repoRoot, 'docs/screenshots/web-engine-demo.png') });
+    await page.screenshot({ path: path.join(screenshots, 'web-engine-demo.png') });
     assert.deepEqual(problems, []);
   } finally {
     await context.close();

@@ -6,9 +6,8 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
-import { serve, launchBrowser, phoneContext, watchConsole, repoRoot } from './support.mjs';
+import { serve, launchBrowser, phoneContext, watchConsole, screenshots as shots } from './support.mjs';
 
-const shots = path.join(repoRoot, 'docs/screenshots');
 const PlacementLine = /^lastDomino\.SideValueB /;
 
 let server, browser;

@@ -11,6 +11,9 @@ import { chromium } from 'playwright-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const repoRoot = path.resolve(here, '../..');
 export const webBuild = path.resolve(process.env.PIPPATH_WEB_BUILD || path.join(repoRoot, 'build-web'));
+// Where the tests' pictures go: beside the build, unless PIPPATH_WEB_SHOTS names another folder
+// (PIPPATH_WEB_SHOTS=docs/screenshots refreshes the committed ones).
+export const screenshots = path.resolve(repoRoot, process.env.PIPPATH_WEB_SHOTS || path.join(webBuild, 'screenshots'));
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
