@@ -55,11 +55,12 @@ BENCHMARK(BM_DemoSceneFrame1280x720)->UseManualTime()->Iterations(3)->Unit(bench
 // and GL only, one cleared frame) and the bare window drawing one shaded triangle: the least a
 // program that draws with shaders pays on a software renderer. The three are launched in turns
 // so that all see the same machine load; the figures are medians. ratio = demo / bare;
-// floor_ratio = triangle / bare.
+// floor_ratio = triangle / bare; wall_ratio = the demo's first present over the bare program's
+// whole run, exit included (bare_wall_ms).
 void BM_StartupToFirstFrame(benchmark::State& state) {
     if (!bench::HaveDisplay()) return state.SkipWithError("no X display and no Xvfb");
     const std::string bare = bench::BuiltProgram("bench/bare-gl-window");
-    std::vector<double> bareMs, triangleMs, demoMs, bareMb, triangleMb, demoMb;
+    std::vector<double> bareMs, bareWallMs, triangleMs, demoMs, bareMb, triangleMb, demoMb;
     for (auto _ : state) {
         const auto b = bench::RunChild({bare});
         const auto t = bench::RunChild({bare, "--triangle"});
@@ -68,6 +69,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
             return state.SkipWithError("a start-up run failed");
         state.SetIterationTime(d.FirstPresentMs / 1000.0);
         bareMs.push_back(b.FirstPresentMs);
+        bareWallMs.push_back(b.WallMs);
         triangleMs.push_back(t.FirstPresentMs);
         demoMs.push_back(d.FirstPresentMs);
         bareMb.push_back(b.PeakRssMb);
@@ -80,6 +82,8 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.counters["demo_ms"] = demoMedian;
     state.counters["ratio"] = demoMedian / bareMedian;
     state.counters["floor_ratio"] = triangleMedian / bareMedian;
+    state.counters["bare_wall_ms"] = Median(bareWallMs);
+    state.counters["wall_ratio"] = demoMedian / Median(bareWallMs);
     state.counters["bare_MB"] = Median(bareMb);
     state.counters["triangle_MB"] = Median(triangleMb);
     state.counters["demo_MB"] = Median(demoMb);
