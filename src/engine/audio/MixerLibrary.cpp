@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <mutex>
 #include <stdexcept>
 
 namespace engine {
@@ -41,14 +40,8 @@ MixerLibrary Load() {
 } // namespace
 
 const MixerLibrary& MixerLibrary::Get() {
-    static std::mutex mutex;
-    static MixerLibrary loaded;
-    static bool ready = false;
-    std::lock_guard lock(mutex);
-    if (!ready) {
-        loaded = Load();
-        ready = true;
-    }
+    // A static whose initialisation throws is initialised again on the next call.
+    static const MixerLibrary loaded = Load();
     return loaded;
 }
 
