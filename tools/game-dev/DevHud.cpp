@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/UiDrawList.h"
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/components/GameStageComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "game/scene/GameSession.h"

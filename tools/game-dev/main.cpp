@@ -19,7 +19,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "game/bot/AutoplayBot.h"
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "game/scene/GameSession.h"
 #include "game/systems/SystemsCommon.h"

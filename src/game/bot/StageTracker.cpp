@@ -1,7 +1,7 @@
 #include "game/bot/StageTracker.h"
 
 #include "engine/ecs/World.h"
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 
 namespace ECS::Game::Bot {

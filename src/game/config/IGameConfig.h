@@ -1,7 +1,7 @@
 #pragma once
 #include "game/config/GameConfigRecords.h"
 #include "game/config/LevelConfigElement.h"
-#include "game/config/PlayerSettings.h"
+#include "services/Storage/PlayerSettings.h"
 
 #include <utility>
 #include <vector>

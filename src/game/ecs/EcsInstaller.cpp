@@ -20,7 +20,6 @@
 #include "game/systems/SetPositionSystem.h"
 #include "game/systems/TutorialProcessorSystem.h"
 #include "game/systems/UpdateUnitsColorSystem.h"
-#include "game/systems/WindowInGameMenuRequests.h"
 
 namespace ECS {
 
@@ -70,8 +69,6 @@ void EcsInstaller::InstallBindings(engine::di::Container& container) {
 
     container.BindInterfacesTo<EcsMainLoop>().AsSingle();
     container.BindInterfacesTo<DominoFabricLastNext>().AsSingle();
-    // The window framework's requests, unless the scene runs with requests of its own.
-    if (!container.HasBinding<IInGameMenuRequests>()) container.BindInterfacesTo<WindowInGameMenuRequests>().AsSingle();
 }
 
 } // namespace ECS

@@ -13,8 +13,8 @@
 #include "game/ecs/components/events/RestartGameEvent.h"
 #include "game/scene/MemoryGameDataDao.h"
 #include "game/views/look/GameLook.h"
-#include "shell/signals/SignalBindProperties.h"
-#include "shell/signals/SignalOpenUi.h"
+#include "game/signals/SignalBindProperties.h"
+#include "game/signals/SignalOpenUi.h"
 
 namespace ECS::Game::Scene {
 

@@ -10,7 +10,7 @@
 #include "game/views/DominoPoolView.h"
 #include "game/views/MarkerViews.h"
 #include "game/views/PlayerView.h"
-#include "shell/signals/SignalBindProperties.h"
+#include "game/signals/SignalBindProperties.h"
 
 namespace ECS::Game::Systems {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/ecs/components/track/SelectedComponent.h"
 #include "game/ecs/extensions/EcsFilterExt.h"
-#include "shell/signals/SignalOpenUi.h"
+#include "game/signals/SignalOpenUi.h"
 
 namespace ECS::Game::Systems {
 

@@ -3,7 +3,7 @@
 #include "engine/ecs/World.h"
 #include "game/ecs/components/DelayedDestroyComponent.h"
 #include "game/ecs/components/EGameStage.h"
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/components/GameStageComponent.h"
 #include "game/ecs/components/LinkComponent.h"
 #include "game/ecs/components/ReinitializableComponent.h"

@@ -1,7 +1,7 @@
 #include "screens/BlackScreen/BlackScreenViewController.h"
 
 #include "quilvo/Signals/SignalExtensions.h"
-#include "shell/signals/SignalBlackScreen.h"
+#include "game/signals/SignalBlackScreen.h"
 
 namespace Screens::BlackScreen {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "quilvo/Signals/SignalExtensions.h"
 #include "screens/ConsentPopUp/ConsentWindow.h"
-#include "shell/signals/SignalQuestionChoice.h"
+#include "game/signals/SignalQuestionChoice.h"
 
 namespace Screens::Common::UiExtensions {
 

@@ -11,7 +11,7 @@
 #include "quilvo/Signals/SignalExtensions.h"
 #include "quilvo/customselectables/CustomButton.h"
 #include "screens/Common/CustomUIComponentExtensions.h"
-#include "shell/signals/SignalQuestionChoice.h"
+#include "game/signals/SignalQuestionChoice.h"
 
 namespace Screens::ConsentPopUp {
 

@@ -4,9 +4,9 @@
 
 #include "engine/rx/Lifetime.h"
 #include "engine/ui/Text.h"
-#include "game/ecs/components/GameDataComponent.h"
-#include "shell/signals/SignalBindProperties.h"
-#include "shell/signals/SignalMakeHudButtonsVisible.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
+#include "game/signals/SignalBindProperties.h"
+#include "game/signals/SignalMakeHudButtonsVisible.h"
 
 namespace Screens::GameHud {
 

@@ -9,13 +9,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "game/ecs/components/EGameStage.h"
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/components/events/RestartGameEvent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
-#include "shell/SceneLoading/ISceneLoadingManager.h"
-#include "shell/signals/SignalBindProperties.h"
-#include "shell/signals/SignalMakeHudButtonsVisible.h"
-#include "shell/signals/SignalOpenUi.h"
+#include "screens/SceneLoading/ISceneLoadingManager.h"
+#include "game/signals/SignalBindProperties.h"
+#include "game/signals/SignalMakeHudButtonsVisible.h"
+#include "game/signals/SignalOpenUi.h"
 
 namespace Screens::InGameMenu {
 

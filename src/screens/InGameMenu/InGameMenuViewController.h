@@ -5,7 +5,7 @@
 #include "engine/ecs/World.h"
 #include "engine/rx/Disposable.h"
 #include "quilvo/Abstracts/UiController.h"
-#include "shell/SceneLoading/ISceneLoadingManager.h"
+#include "screens/SceneLoading/ISceneLoadingManager.h"
 #include "screens/InGameMenu/InGameMenuView.h"
 
 namespace engine::tween {

@@ -4,7 +4,7 @@
 #include "engine/rx/Lifetime.h"
 #include "quilvo/customselectables/CustomButton.h"
 #include "screens/Common/CustomUIComponentExtensions.h"
-#include "shell/SceneLoading/ISceneLoadingManager.h"
+#include "screens/SceneLoading/ISceneLoadingManager.h"
 
 namespace Screens::MainMenu {
 

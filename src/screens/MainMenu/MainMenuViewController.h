@@ -4,7 +4,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/rx/Disposable.h"
 #include "quilvo/Abstracts/UiController.h"
-#include "shell/SceneLoading/ISceneLoadingManager.h"
+#include "screens/SceneLoading/ISceneLoadingManager.h"
 #include "screens/MainMenu/MainMenuView.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 
 namespace Runtime::Services::CommonPlayerData::Data {
 

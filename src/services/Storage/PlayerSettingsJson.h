@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/config/PlayerSettings.h"
+#include "services/Storage/PlayerSettings.h"
 
 namespace Runtime::Services::PlayerSettings {
 

@@ -6,7 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/CanvasSpace.h"
 #include "game/bot/PoolTileChoice.h"
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "game/systems/SystemsCommon.h"
 #include "quilvo/Interfaces/IWindowsController.h"

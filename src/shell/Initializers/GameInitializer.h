@@ -13,11 +13,11 @@ namespace Runtime::Initializers {
 // opens the HUD window on the local layer, then arms the touch pad (which stays armed).
 class GameInitializer final : public engine::di::IInitializable {
 public:
-    using Inject = engine::di::Args<engine::di::SignalBus&, Screens::TouchPad::ITouchpadViewController&,
+    using Inject = engine::di::Args<engine::di::SignalBus&, ::Screens::TouchPad::ITouchpadViewController&,
                                     std::vector<KelvUtils::Ui::IUiInitializable*>>;
     using Interfaces = engine::di::Interfaces<engine::di::IInitializable>;
 
-    GameInitializer(engine::di::SignalBus& signalBus, Screens::TouchPad::ITouchpadViewController& touchpad,
+    GameInitializer(engine::di::SignalBus& signalBus, ::Screens::TouchPad::ITouchpadViewController& touchpad,
                     std::vector<KelvUtils::Ui::IUiInitializable*> uiInitializables)
         : _signalBus(signalBus), _touchpad(touchpad), _uiInitializables(std::move(uiInitializables)) {}
 
@@ -25,7 +25,7 @@ public:
 
 private:
     engine::di::SignalBus& _signalBus;
-    Screens::TouchPad::ITouchpadViewController& _touchpad;
+    ::Screens::TouchPad::ITouchpadViewController& _touchpad;
     std::vector<KelvUtils::Ui::IUiInitializable*> _uiInitializables;
 };
 

@@ -6,7 +6,7 @@
 #include "engine/platform/storage/PreferenceStore.h"
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "services/CommonPlayerData/ICommonGameDataService.h"
-#include "shell/SceneLoading/ISceneLoadingManager.h"
+#include "screens/SceneLoading/ISceneLoadingManager.h"
 
 namespace Runtime::Initializers {
 

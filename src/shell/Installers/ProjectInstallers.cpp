@@ -19,11 +19,11 @@
 #include "services/Storage/PlayerSettingsJson.h"
 #include "shell/Context/ResourceSubstitute.h"
 #include "shell/SceneLoading/SceneLoadingManager.h"
-#include "shell/signals/SignalBindProperties.h"
-#include "shell/signals/SignalBlackScreen.h"
-#include "shell/signals/SignalMakeHudButtonsVisible.h"
-#include "shell/signals/SignalOpenUi.h"
-#include "shell/signals/SignalQuestionChoice.h"
+#include "game/signals/SignalBindProperties.h"
+#include "game/signals/SignalBlackScreen.h"
+#include "game/signals/SignalMakeHudButtonsVisible.h"
+#include "game/signals/SignalOpenUi.h"
+#include "game/signals/SignalQuestionChoice.h"
 
 namespace Runtime::Installers {
 

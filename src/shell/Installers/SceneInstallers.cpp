@@ -9,6 +9,7 @@
 #include "screens/Common/ECameraType.h"
 #include "screens/Common/ScreenWidgets.h"
 #include "screens/GameHud/GameHudWindow.h"
+#include "screens/InGameMenu/WindowInGameMenuRequests.h"
 #include "screens/Installers/ScreensBindings.h"
 #include "screens/Splash/SplashLoadGameScreen.h"
 #include "shell/Initializers/GameInitializer.h"
@@ -23,7 +24,7 @@ namespace {
 // A root object of the scene whose context is starting (the active scene), made a screen canvas.
 engine::ui::Canvas& CreateCanvas(Container& container, const char* name) {
     auto& app = container.Resolve<engine::Application>();
-    return Screens::Common::MakeScreenCanvas(app.Scenes().CreateObject(nullptr, name, true));
+    return ::Screens::Common::MakeScreenCanvas(app.Scenes().CreateObject(nullptr, name, true));
 }
 
 engine::Transform& TransformOf(engine::ui::Canvas& canvas) { return canvas.GetGameObject().GetTransform(); }
@@ -31,12 +32,12 @@ engine::Transform& TransformOf(engine::ui::Canvas& canvas) { return canvas.GetGa
 } // namespace
 
 void SplashInstaller::InstallBindings(Container& container) {
-    Quilvo::BindWindow<Screens::Splash::SplashLoadGameScreenWindow>(container);
+    Quilvo::BindWindow<::Screens::Splash::SplashLoadGameScreenWindow>(container);
     container.BindInterfacesAndSelfTo<Initializers::SplashLoadGameInitializer>().AsSingle();
 }
 
 void SplashUiPrefabInstaller::InstallBindings(Container& container) {
-    Screens::Installers::BindSplashView(container, TransformOf(CreateCanvas(container, "Canvas")));
+    ::Screens::Installers::BindSplashView(container, TransformOf(CreateCanvas(container, "Canvas")));
 }
 
 void MenuInstaller::InstallBindings(Container& container) {
@@ -46,13 +47,15 @@ void MenuInstaller::InstallBindings(Container& container) {
 void MenuUiPrefabInstaller::InstallBindings(Container& container) {
     engine::ui::Canvas& canvas = CreateCanvas(container, "Canvas");
     container.Bind<engine::ui::Canvas>().FromInstance(canvas).NonLazy();
-    Screens::Installers::BindQuestionPopUp(container, TransformOf(canvas));
-    Screens::Installers::BindMainMenu(container, TransformOf(canvas));
+    ::Screens::Installers::BindQuestionPopUp(container, TransformOf(canvas));
+    ::Screens::Installers::BindMainMenu(container, TransformOf(canvas));
 }
 
 void GameInstaller::InstallBindings(Container& container) {
-    Quilvo::BindWindow<Screens::GameHud::GameHudWindow>(container);
+    Quilvo::BindWindow<::Screens::GameHud::GameHudWindow>(container);
     container.BindInterfacesAndSelfTo<Initializers::GameInitializer>().AsSingle();
+    // What the game's systems ask of the in-game menu, as window requests on the local layer.
+    container.BindInterfacesTo<::Runtime::Screens::InGameMenu::WindowInGameMenuRequests>().AsSingle();
 }
 
 void GameUiPrefabInstaller::InstallBindings(Container& container) {
@@ -61,12 +64,12 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     // The scene's own camera: the UI draws as an overlay, so no second camera is needed to
     // draw it.
     if (_gameCamera)
-        container.Bind<engine::Camera>().WithId(Screens::Common::ECameraType::GameCamera).FromInstance(*_gameCamera).NonLazy();
+        container.Bind<engine::Camera>().WithId(::Screens::Common::ECameraType::GameCamera).FromInstance(*_gameCamera).NonLazy();
     engine::Transform& parent = TransformOf(canvas);
-    Screens::Installers::BindInGameMenu(container, parent);
-    Screens::Installers::BindGameHudViews(container, parent);
-    Screens::Installers::BindFocusLayer(container, parent);
-    Screens::Installers::BindQuestionPopUp(container, parent);
+    ::Screens::Installers::BindInGameMenu(container, parent);
+    ::Screens::Installers::BindGameHudViews(container, parent);
+    ::Screens::Installers::BindFocusLayer(container, parent);
+    ::Screens::Installers::BindQuestionPopUp(container, parent);
 }
 
 } // namespace Runtime::Installers

@@ -1,6 +1,6 @@
 #include "shell/SceneLoading/ProjectWindowBack.h"
 
-#include "shell/signals/SignalBlackScreen.h"
+#include "game/signals/SignalBlackScreen.h"
 
 namespace Runtime::Services::SceneLoading {
 

@@ -8,7 +8,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/platform/Application.h"
 #include "kelvutils/SceneLoading/LoadingProcessor.h"
-#include "shell/SceneLoading/ISceneLoadingManager.h"
+#include "screens/SceneLoading/ISceneLoadingManager.h"
 
 namespace Runtime::Services::SceneLoading {
 

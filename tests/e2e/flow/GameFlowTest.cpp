@@ -26,7 +26,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "quilvo/Interfaces/IWindow.h"
 #include "quilvo/Interfaces/IWindowsController.h"

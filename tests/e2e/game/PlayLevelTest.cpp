@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/components/flags/PlayerComponent.h"
 #include "game/ecs/components/track/PositionComponent.h"
 #include "e2e/game/GameHarness.h"

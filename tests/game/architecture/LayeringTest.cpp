@@ -1,6 +1,6 @@
-// Reads every include of src/ and holds the tree to its layering: the engine includes nothing
-// above it; the utility library and the window framework include only the engine (the window
-// framework may also use the utility library); nothing includes the programs; no loop of files.
+// Reads every include of src/ and holds the tree to its layering: each layer includes only the
+// layers under it (engine, utility library, window framework, services, game, screens, shell,
+// programs), the window framework may use the utility library, and no loop of files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,18 +49,23 @@ std::vector<SourceFile> ReadTree(const fs::path& srcRoot) {
     return files;
 }
 
+// The layers from the bottom up (shared/ARCHITECTURE.md's order): a layer may include only the
+// layers under it, with one exception: the window framework and the utility library sit side by
+// side, and the window framework may use the utility library.
+const std::vector<std::string>& LayerOrder() {
+    static const std::vector<std::string> order = {"engine", "kelvutils", "quilvo", "services", "game", "screens", "shell", "app"};
+    return order;
+}
+
 // Which layers a layer may include (itself always allowed).
 const std::map<std::string, std::set<std::string>>& AllowedLayers() {
-    static const std::map<std::string, std::set<std::string>> allowed = {
-        {"engine", {}},
-        {"kelvutils", {"engine"}},
-        {"quilvo", {"engine", "kelvutils"}},
-        {"services", {"engine", "kelvutils", "quilvo", "game"}},
-        {"game", {"engine", "kelvutils", "quilvo", "services", "screens", "shell"}},
-        {"screens", {"engine", "kelvutils", "quilvo", "services", "game", "shell"}},
-        {"shell", {"engine", "kelvutils", "quilvo", "services", "game", "screens"}},
-        {"app", {"engine", "kelvutils", "quilvo", "services", "game", "screens", "shell"}},
-    };
+    static const std::map<std::string, std::set<std::string>> allowed = [] {
+        std::map<std::string, std::set<std::string>> result;
+        const auto& order = LayerOrder();
+        for (std::size_t i = 0; i < order.size(); ++i) result[order[i]] = std::set<std::string>(order.begin(), order.begin() + i);
+        result["kelvutils"] = {"engine"};
+        return result;
+    }();
     return allowed;
 }
 
@@ -138,9 +143,15 @@ TEST(LayeringTest, CheckerCatchesAnUpwardIncludeAndALoop) {
         {"game/ecs/C.h", {"game/ecs/B.h"}},
         {"quilvo/Managers/M.h", {"kelvutils/K.h", "engine/core/A.h"}},
         {"kelvutils/K.h", {"quilvo/Managers/M.h"}},
+        {"services/S.h", {"game/ecs/B.h"}},
+        {"game/ecs/D.h", {"screens/InGameMenu/W.h", "services/S.h"}},
+        {"screens/InGameMenu/W.h", {"shell/signals/X.h", "game/ecs/D.h"}},
     };
     const auto problems = LayerViolations(files);
     EXPECT_EQ(problems, (std::vector<std::string>{"engine/core/A.h includes game/ecs/B.h",
-                                                  "kelvutils/K.h includes quilvo/Managers/M.h"}));
+                                                  "kelvutils/K.h includes quilvo/Managers/M.h",
+                                                  "services/S.h includes game/ecs/B.h",
+                                                  "game/ecs/D.h includes screens/InGameMenu/W.h",
+                                                  "screens/InGameMenu/W.h includes shell/signals/X.h"}));
     EXPECT_EQ(FindIncludeLoop(files), (std::vector<std::string>{"game/ecs/B.h", "game/ecs/C.h", "game/ecs/B.h"}));
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/signals/SignalBlackScreen.h"
+#include "game/signals/SignalBlackScreen.h"
 
 TEST(GameSignalsTest, BlackScreenWithOnlyIsShowCarriesNoCallbackDefaultDurationAndKeptColour) {
     const Signals::SignalBlackScreen signal(true);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 
 using namespace ECS::Game::Components;
 

@@ -9,7 +9,7 @@
 #include "quilvo/Signals/EWindowLayer.h"
 #include "quilvo/Signals/SignalBackWindow.h"
 #include "screens/BlackScreen/BlackScreenViewController.h"
-#include "shell/signals/SignalBlackScreen.h"
+#include "game/signals/SignalBlackScreen.h"
 
 namespace {
 

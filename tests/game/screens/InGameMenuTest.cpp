@@ -22,10 +22,10 @@
 #include "screens/GameHud/GameHoodController.h"
 #include "screens/InGameMenu/InGameMenuViewController.h"
 #include "quilvo/Models/UiControllerState.h"
-#include "shell/SceneLoading/ISceneLoadingManager.h"
-#include "shell/signals/SignalBindProperties.h"
-#include "shell/signals/SignalMakeHudButtonsVisible.h"
-#include "shell/signals/SignalOpenUi.h"
+#include "screens/SceneLoading/ISceneLoadingManager.h"
+#include "game/signals/SignalBindProperties.h"
+#include "game/signals/SignalMakeHudButtonsVisible.h"
+#include "game/signals/SignalOpenUi.h"
 
 namespace {
 

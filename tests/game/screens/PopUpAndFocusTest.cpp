@@ -23,7 +23,7 @@
 #include "screens/ConsentPopUp/ConsentWindow.h"
 #include "screens/Focus/FocusViewController.h"
 #include "screens/Installers/ScreensBindings.h"
-#include "shell/signals/SignalQuestionChoice.h"
+#include "game/signals/SignalQuestionChoice.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "services/Uid/UidGenerator.h"
 #include "shell/Context/SceneContext.h"
 #include "shell/SceneLoading/SceneLoadingManager.h"
-#include "shell/signals/SignalBlackScreen.h"
+#include "game/signals/SignalBlackScreen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/di/SignalBus.h"
-#include "game/systems/WindowInGameMenuRequests.h"
+#include "screens/InGameMenu/WindowInGameMenuRequests.h"
 
 using Quilvo::Signals::EWindowLayer;
 using Quilvo::Signals::SignalBackWindow;
@@ -22,7 +22,7 @@ TEST(InGameMenuRequestsTest, RequestsGoOutAsWindowSignalsOnTheLocalLayer) {
     auto back = bus.Subscribe<SignalBackWindow>([&] { seen.push_back("back"); }, EWindowLayer::Local);
     auto project = bus.Subscribe<SignalOpenWindow>([&] { seen.push_back("project"); }, EWindowLayer::Project);
 
-    ECS::Game::Systems::WindowInGameMenuRequests requests(bus);
+    Runtime::Screens::InGameMenu::WindowInGameMenuRequests requests(bus);
     requests.BackWindow();
     requests.OpenInGameMenu();
     EXPECT_EQ(seen, (std::vector<std::string>{"back", "menu"}));

@@ -5,18 +5,18 @@
 #include "quilvo/Signals/SignalExtensions.h"
 #include "screens/InGameMenu/InGameMenuWindow.h"
 
-namespace ECS::Game::Systems {
+namespace Runtime::Screens::InGameMenu {
 
 // The in-game menu requests as window signals on the local layer.
-class WindowInGameMenuRequests final : public IInGameMenuRequests {
+class WindowInGameMenuRequests final : public ECS::Game::Systems::IInGameMenuRequests {
 public:
     using Inject = engine::di::Args<engine::di::SignalBus&>;
-    using Interfaces = engine::di::Interfaces<IInGameMenuRequests>;
+    using Interfaces = engine::di::Interfaces<ECS::Game::Systems::IInGameMenuRequests>;
 
     explicit WindowInGameMenuRequests(engine::di::SignalBus& signals) : _signals(signals) {}
 
     void OpenInGameMenu() override {
-        Quilvo::Signals::OpenWindow<Runtime::Screens::InGameMenu::InGameMenuWindow>(_signals, Quilvo::Signals::EWindowLayer::Local);
+        Quilvo::Signals::OpenWindow<InGameMenuWindow>(_signals, Quilvo::Signals::EWindowLayer::Local);
     }
     void BackWindow() override { Quilvo::Signals::BackWindow(_signals, Quilvo::Signals::EWindowLayer::Local); }
 
@@ -24,4 +24,4 @@ private:
     engine::di::SignalBus& _signals;
 };
 
-} // namespace ECS::Game::Systems
+} // namespace Runtime::Screens::InGameMenu

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/ecs/components/GameDataComponent.h"
+#include "services/CommonPlayerData/GameDataComponent.h"
 
 // Value signal: binds the interface to the progress. Data is a copy of the progress component, so
 // its reference part holds the very observable values of the live progress: a receiver that

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/SceneLoading/EScene.h"
+#include "screens/SceneLoading/EScene.h"
 
 namespace Runtime::Services::SceneLoading {
 

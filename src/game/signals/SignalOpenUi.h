@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/signals/EUiType.h"
+#include "game/signals/EUiType.h"
 
 // Value signal: open (Close false) or close a part of the in-game interface. Filled field by field.
 struct SignalOpenUi {
