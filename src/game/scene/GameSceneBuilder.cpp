@@ -1,4 +1,5 @@
 #include "game/scene/GameSceneBuilder.h"
+#include "game/views/look/TileCulling.h"
 
 #include <cmath>
 
@@ -143,6 +144,9 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     objects.Camera = &camera;
     objects.SceneData->MainCamera = &camera;
     look.SetLabelCamera(&camera);
+    auto& culling = cameraObject.AddComponent<Views::Look::TileCulling>();
+    culling.Target = &camera;
+    look.SetTileCulling(&culling);
 
     // The pool lies in a row at the bottom of the view, its tiles facing the camera, on a soft
     // tray; the framing keeps the row inside the view for any aspect.

@@ -1,4 +1,5 @@
 #include "game/views/look/GameLook.h"
+#include "game/views/look/TileCulling.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -81,6 +82,8 @@ GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, eng
     _dominoTemplates[prefabs.DominoPrefab] = [this](Transform* parent) -> DominoView& { return BuildDomino(parent); };
     _finishTemplates[prefabs.FinishPrefab] = [this](Transform* parent) -> FinishView& { return BuildFinish(parent); };
 }
+
+void GameLook::SetTileCulling(TileCulling* culling) { _culling = culling; }
 
 DominoView& GameLook::InstantiateDomino(const std::string& templateName) {
     const auto found = _dominoTemplates.find(templateName);
@@ -173,6 +176,12 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
     labels.ShadowB = label("SideBShadow", LabelShadow);
     view._sideA = labels.LabelA = label("SideA", LabelColor);
     view._sideB = labels.LabelB = label("SideB", LabelColor);
+    if (TileCulling* culling = _culling.Get()) {
+        // Shown by the culling's next check if in view: a long track's far tiles never pay for
+        // waking their labels and posers.
+        pivot.SetActive(false);
+        culling->Add(pivot, view.Animator);
+    }
     return view;
 }
 
