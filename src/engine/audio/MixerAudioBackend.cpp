@@ -1,6 +1,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include "engine/audio/MixerLibrary.h"
+#include "engine/audio/SdlSubsystemLock.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -23,10 +24,14 @@ int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0
 } // namespace
 
 MixerAudioBackend::MixerAudioBackend() : _mixer(MixerLibrary::Get()), _channels(VoiceCount) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw std::runtime_error(fmt::format("Cannot start audio: {}", SDL_GetError()));
+    {
+        std::lock_guard lock(SdlSubsystemLock());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            throw std::runtime_error(fmt::format("Cannot start audio: {}", SDL_GetError()));
+    }
     if (_mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         const std::string error = Mix_GetError();
+        std::lock_guard lock(SdlSubsystemLock());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw std::runtime_error(fmt::format("Cannot open the audio device: {}", error));
     }
@@ -36,6 +41,7 @@ MixerAudioBackend::MixerAudioBackend() : _mixer(MixerLibrary::Get()), _channels(
 MixerAudioBackend::~MixerAudioBackend() {
     _mixer.HaltChannel(-1);
     _mixer.CloseAudio();
+    std::lock_guard lock(SdlSubsystemLock());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

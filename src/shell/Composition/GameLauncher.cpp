@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/BackgroundAudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FrameTimeStats.h"
@@ -81,12 +82,10 @@ int RunGame(const LaunchOptions& o) {
                                                                             .Samples = 0,
                                                                             .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0});
         desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
-        try {
-            desc.AudioBackend = std::make_unique<engine::MixerAudioBackend>();
-        } catch (const std::exception& error) {
-            // A machine without a sound device still plays, silently.
-            engine::Log::Error(std::string("pippath: no audio, playing silently: ") + error.what());
-        }
+        // The device opens on a worker while the window shows its first frames; a machine
+        // without a sound device still plays, silently (the backend logs why).
+        desc.AudioBackend = std::make_unique<engine::BackgroundAudioBackend>(
+            [] { return std::make_unique<engine::MixerAudioBackend>(); });
         window = sdl.get();
         platform = std::move(sdl);
     }
