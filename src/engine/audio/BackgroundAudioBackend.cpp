@@ -9,20 +9,24 @@
 namespace engine {
 namespace {
 
-// A clip's length (read at once) and, once it has played on the device, its samples there.
+// A clip loaded here: its file, whose samples the device loads the first time it plays it.
 class DeferredClipData final : public AudioClipData {
 public:
     explicit DeferredClipData(std::string filePath) : FilePath(std::move(filePath)) {}
     std::string FilePath;
-    std::unique_ptr<AudioClip> OnDevice;
-    bool Failed = false;
 };
 
 } // namespace
 
-BackgroundAudioBackend::BackgroundAudioBackend(Opener open) {
-    if (!open) throw std::invalid_argument("BackgroundAudioBackend needs an opener");
-    _worker = std::thread([this, open = std::move(open)] {
+BackgroundAudioBackend::BackgroundAudioBackend(Opener open, int framesBeforeOpen)
+    : _open(std::move(open)), _framesBeforeOpen(framesBeforeOpen) {
+    if (!_open) throw std::invalid_argument("BackgroundAudioBackend needs an opener");
+    if (_framesBeforeOpen <= 0) StartWorker();
+}
+
+void BackgroundAudioBackend::StartWorker() {
+    if (!_open || _closing) return;
+    _worker = std::thread([this, open = std::move(_open)] {
         std::unique_ptr<IAudioBackend> opened;
         std::string error;
         try {
@@ -38,12 +42,14 @@ BackgroundAudioBackend::BackgroundAudioBackend(Opener open) {
         }
         _workerDone = true;
     });
+    _open = nullptr;
 }
 
 BackgroundAudioBackend::~BackgroundAudioBackend() {
     if (_worker.joinable()) _worker.join();
-    // Voices and clips on the device go before the device.
+    // Voices and samples on the device go before the device.
     _voices.clear();
+    _deviceClips.clear();
     _device.reset();
     std::lock_guard lock(_resultMutex);
     _opened.reset();
@@ -52,12 +58,30 @@ BackgroundAudioBackend::~BackgroundAudioBackend() {
 std::string_view BackgroundAudioBackend::Name() const { return _name; }
 
 void BackgroundAudioBackend::WaitForDevice() {
+    StartWorker();
     if (_worker.joinable()) _worker.join();
     Adopt();
 }
 
+void BackgroundAudioBackend::BeginClose() {
+    if (_closing) return;
+    _closing = true;
+    for (auto& [id, voice] : _voices) Target(voice).Stop(voice.Inner);
+    _voices.clear();
+    // The samples go while the device is still open, here; the clips play silently from now on.
+    _deviceClips.clear();
+    std::unique_ptr<IAudioBackend> device = std::move(_device);
+    std::thread opening = std::move(_worker);
+    _worker = std::thread([this, opening = std::move(opening), device = std::move(device)]() mutable {
+        if (opening.joinable()) opening.join();
+        device.reset();
+        std::lock_guard lock(_resultMutex);
+        _opened.reset();
+    });
+}
+
 void BackgroundAudioBackend::Adopt() {
-    if (_adopted || !_workerDone) return;
+    if (_closing || _adopted || !_workerDone) return;
     if (_worker.joinable()) _worker.join();
     _adopted = true;
     std::string error;
@@ -95,17 +119,16 @@ std::unique_ptr<AudioClip> BackgroundAudioBackend::LoadClip(const std::string& f
 
 const AudioClip* BackgroundAudioBackend::DeviceClip(const AudioClip& clip) {
     auto* data = dynamic_cast<DeferredClipData*>(clip.Data());
-    if (!data || !_device || data->Failed) return nullptr;
-    if (!data->OnDevice) {
+    if (!data || !_device) return nullptr;
+    auto [it, added] = _deviceClips.try_emplace(data->FilePath);
+    if (added) {
         try {
-            data->OnDevice = _device->LoadClip(data->FilePath, clip.ResourcePath());
+            it->second = _device->LoadClip(data->FilePath, clip.ResourcePath());
         } catch (const std::exception& e) {
-            data->Failed = true;
-            Log::Error(e.what());
-            return nullptr;
+            Log::Error(e.what()); // once: the empty entry stays
         }
     }
-    return data->OnDevice.get();
+    return it->second.get();
 }
 
 VoiceId BackgroundAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
@@ -157,6 +180,7 @@ void BackgroundAudioBackend::SetDeviceSuspended(bool suspended) {
 }
 
 void BackgroundAudioBackend::Update(double deltaSeconds) {
+    if (_open && _framesBeforeOpen-- <= 0) StartWorker();
     Adopt();
     _silent->Update(deltaSeconds);
     if (_device) _device->Update(deltaSeconds);

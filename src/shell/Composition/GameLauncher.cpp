@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/platform/system/ProcessMemory.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "shell/Autoplay/InGameMenuControls.h"
@@ -73,6 +75,8 @@ int RunGame(const LaunchOptions& o) {
         // picture. No multisampling: on a software GL it costs about 30 MB at 1280 x 720 (the
         // tiles' edges are soft enough without it).
         const bool picture = !o.Screenshot.empty();
+        // The font bakes (~15-20 ms, no GL) while SDL opens the window and its context.
+        desc.FontLoad = std::async(std::launch::async, [path = desc.FontPath.string()] { return engine::Font::Load(path); });
         auto sdl = std::make_unique<engine::SdlPlatform>(engine::WindowDesc{.Width = o.Width,
                                                                             .Height = o.Height,
                                                                             .Title = "Pip Path",

@@ -79,6 +79,13 @@ TEST(BackgroundAudioBackendTest, VoicesStartSilentlyAndLoopsMoveOntoTheDeviceOnc
     EXPECT_NE(next, loop);
     backend.Stop(loop);
     EXPECT_FALSE(backend.IsPlaying(loop));
+
+    // Closing hands the device to the worker: its voices end at once, later ones are silent.
+    backend.BeginClose();
+    EXPECT_FALSE(backend.IsPlaying(next));
+    EXPECT_FALSE(backend.DeviceOpen());
+    const engine::VoiceId late = backend.Play(*shotClip, 1.0f, false);
+    EXPECT_TRUE(backend.IsPlaying(late));
 }
 
 // A device that does not open leaves the backend silent but working, with one error line, and
