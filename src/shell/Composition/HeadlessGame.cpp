@@ -37,7 +37,8 @@ std::string WithSeparator(std::string directory) {
 
 HeadlessGame::HeadlessGame(HeadlessGameDesc desc)
     : _dataDirectory(desc.DataDirectory.empty() ? FreshDirectory() : WithSeparator(desc.DataDirectory)),
-      _ownsDirectory(desc.DataDirectory.empty()) {
+      _owned{desc.DataDirectory.empty() ? _dataDirectory : std::string()} {
+    std::filesystem::create_directories(_dataDirectory);
     if (desc.StoredProgress)
         std::ofstream(ProgressFile(), std::ios::binary | std::ios::trunc) << ToRecordJson(*desc.StoredProgress);
     auto platform = std::make_unique<engine::HeadlessPlatform>(
@@ -48,12 +49,12 @@ HeadlessGame::HeadlessGame(HeadlessGameDesc desc)
                                                                                .AssetsDirectory = desc.AssetsDirectory});
 }
 
-HeadlessGame::~HeadlessGame() {
-    _game.reset();
-    if (_ownsDirectory) {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataDirectory, ignored);
-    }
+HeadlessGame::~HeadlessGame() = default;
+
+HeadlessGame::OwnedDirectory::~OwnedDirectory() {
+    if (Path.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(Path, ignored);
 }
 
 void HeadlessGame::Frames(int count) {

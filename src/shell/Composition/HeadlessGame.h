@@ -23,8 +23,8 @@ class World;
 namespace Runtime::Composition {
 
 struct HeadlessGameDesc {
-    // Where the progress and preference files live; empty: a fresh directory of the game's own,
-    // removed with it (the player's files are never touched).
+    // Where the progress and preference files live (made when missing); empty: a fresh
+    // directory of the game's own, removed with it (the player's files are never touched).
     std::string DataDirectory;
     // Written as the stored progress record before the program starts. A record of another
     // format than the current one is replaced at start-up, as in every run.
@@ -37,7 +37,8 @@ struct HeadlessGameDesc {
 
 // The whole program as players run it (PipPathGame: project context, splash, loading, the game
 // scene with its screens) on the headless platform, for tests, benchmarks and tools. It starts
-// at construction; nothing moves until frames are run. Input goes in the way a player's does:
+// at construction (a configuration that does not load throws, as for the launcher); nothing
+// moves until frames are run. Input goes in the way a player's does:
 // taps at screen points, queued for the next frame. Main thread only.
 class HeadlessGame {
 public:
@@ -78,8 +79,14 @@ public:
     std::string ProgressFile() const;
 
 private:
+    // Removes a directory of the game's own when the game has gone (or failed to start).
+    struct OwnedDirectory {
+        std::string Path;
+        ~OwnedDirectory();
+    };
+
     std::string _dataDirectory;
-    bool _ownsDirectory = false;
+    OwnedDirectory _owned;
     engine::HeadlessPlatform* _platform = nullptr;
     std::unique_ptr<PipPathGame> _game;
 };
