@@ -130,6 +130,10 @@ int Run(const Options& o) {
         engine::Log::Error("Unknown scenario " + o.Scenario);
         return 2;
     }
+    if (o.Headless && !o.Screenshot.empty()) {
+        engine::Log::Error("game-dev: --screenshot needs a window (drop --headless)");
+        return 2;
+    }
     RunDirectory data;
     if (const auto level = scenario.StoredLevel(); level && !o.Scenario.empty()) data.StoreLevel(*level);
 
@@ -197,7 +201,7 @@ int Run(const Options& o) {
     if (!o.Screenshot.empty()) {
         engine::Renderer* renderer = game.GetRenderer();
         if (!renderer || frame == 0 || !renderer->SaveScreenshot(o.Screenshot)) {
-            engine::Log::Error("game-dev: cannot write the screenshot " + o.Screenshot + (renderer ? "" : " (needs a window)"));
+            engine::Log::Error("game-dev: cannot write the screenshot " + o.Screenshot);
             code = 1;
         }
     }
