@@ -1,7 +1,8 @@
-// How the game scene scales with the length of a level: the longest shipped level repeated 1,
-// 10 and 100 times (tiles, gaps and pool sequence), built by the real systems from a level file
-// (InitLevelEvent through the main loop), and one headless frame of the whole application with
-// that track in place (systems, views, tweens; the clock stopped in Play so nothing moves on).
+// How the game scales with the length of a level: the longest shipped level repeated 1, 10 and
+// 100 times (tiles, gaps and pool sequence), built by the real systems from a level file
+// (InitLevelEvent through the game scene's main loop), and one headless frame of the whole
+// program with that track in place (screens, systems, views, tweens; the clock stopped in Play so
+// nothing moves on).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,16 +10,18 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "game/ecs/EcsInstaller.h"
 #include "game/ecs/components/track/InitLevelEvent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
-#include "game/scene/GameSession.h"
 #include "game/systems/SystemsCommon.h"
+#include "shell/Composition/HeadlessGame.h"
 
 namespace {
 
@@ -59,38 +62,41 @@ private:
     fs::path _dir;
 };
 
-engine::ApplicationDesc Seeded(uint32_t seed) {
-    engine::ApplicationDesc desc;
-    desc.Seed = seed;
-    return desc;
-}
-
-// The game scene at the repeated level, waiting for the first tap.
+// The whole program on the headless platform at the repeated level, waiting for the first tap.
 struct LongLevel {
-    explicit LongLevel(int times)
-        : assets(times),
-          app(std::make_unique<engine::HeadlessPlatform>(), Seeded(3)),
-          session(app, {.AssetsDir = assets.Dir()}) {
-        auto record = session.Progress().GetData();
-        record->GameData.ValueGameData.UpdateVersionShot = ECS::Game::Scene::GameSession::RecordFormat;
-        record->GameData.ReferenceGameData.CurrentLevelIndex->SetValue(LongestLevel);
-        session.Start();
-        // The scene loads and the tiles fly to their places (0.5 s).
-        for (int i = 0; i < 80; ++i) app.RunFrame();
+    explicit LongLevel(int times) : assets(times), game(Desc(assets.Dir())) {
+        if (!game.RunUntilLevelShown(30.0)) throw std::runtime_error("the level never showed");
+        // The tiles fly to their places (0.5 s).
+        game.Frames(40);
     }
-    World& world() { return *session.World(); }
+    static Runtime::Composition::HeadlessGameDesc Desc(const fs::path& assets) {
+        Runtime::Composition::HeadlessGameDesc desc;
+        desc.Seed = 3;
+        desc.AssetsDirectory = assets;
+        Runtime::Services::CommonPlayerData::Data::CommonGameData record;
+        record.GameData.ValueGameData.UpdateVersionShot = 30;
+        record.GameData.ReferenceGameData.CurrentLevelIndex->SetValue(LongestLevel);
+        desc.StoredProgress = record;
+        return desc;
+    }
+    World& world() { return *game.World(); }
+    engine::di::ITickable& loop() {
+        for (engine::di::ITickable* tickable : game.Game().GameContainer()->ResolveAll<engine::di::ITickable>())
+            if (dynamic_cast<ECS::EcsMainLoop*>(tickable)) return *tickable;
+        throw std::runtime_error("no main loop in the game context");
+    }
+    // Play with the clock stopped: every system does its per-frame work, nothing moves on.
     void FreezeInPlay() {
         ECS::Utils::Extensions::EcsExtensions::GetEntity<GameDataComponent>(world())
             .Get<GameDataComponent>()
             .ValueGameData.IsTutorialMode = false;
         RaiseStageChange(world(), EGameStage::Play);
-        app.GetTime().SetTimeScale(0.0f);
-        app.RunFrame();
+        game.App().GetTime().SetTimeScale(0.0f);
+        game.Frames(1);
     }
 
     RepeatedLevelAssets assets;
-    engine::Application app;
-    ECS::Game::Scene::GameSession session;
+    Runtime::Composition::HeadlessGame game;
 };
 
 [[gnu::noinline]] void BuildTick(engine::di::ITickable& loop) { loop.Tick(); }
@@ -99,16 +105,15 @@ void BM_LevelScaleBuild(benchmark::State& state) {
     engine::LogCapture quiet;
     LongLevel level(static_cast<int>(state.range(0)));
     level.FreezeInPlay();
-    engine::di::ITickable* loop = level.session.MainLoop();
+    engine::di::ITickable& loop = level.loop();
     auto& track = level.world().GetFilter<Inc<PositionComponent>>();
     for (auto _ : state) {
         state.PauseTiming();
         DestroyAllDelayed(track);
-        level.app.RunFrame();
-        level.app.RunFrame();
+        level.game.Frames(2);
         level.world().NewEntity().Get<InitLevelEvent>();
         state.ResumeTiming();
-        BuildTick(*loop);
+        BuildTick(loop);
     }
     state.counters["track_entities"] = static_cast<double>(track.Count());
 }
@@ -121,7 +126,7 @@ void BM_LevelScaleHeadlessFrame(benchmark::State& state) {
     engine::LogCapture quiet;
     LongLevel level(static_cast<int>(state.range(0)));
     level.FreezeInPlay();
-    for (auto _ : state) SteadyFrame(level.app);
+    for (auto _ : state) SteadyFrame(level.game.App());
     state.counters["track_entities"] = static_cast<double>(level.world().GetFilter<Inc<PositionComponent>>().Count());
 }
 BENCHMARK(BM_LevelScaleHeadlessFrame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
