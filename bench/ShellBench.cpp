@@ -101,14 +101,19 @@ void GameStartupToFirstPresent(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("pippath-bench-" + std::to_string(std::random_device{}()));
     const std::string bare = bench::BuiltProgram("bench/bare-gl-window");
     std::vector<double> bareMs, bareWall, gameMs, gameWall, deviceMs, deviceWall;
+    const std::vector<std::string> game{bench::BuiltProgram("pippath"), "--frames", "1", "--stats", "--data-dir",
+                                        dir.string() + "/"};
+    bool deviceFirst = false;
     for (auto _ : state) {
         const auto b = bench::RunChild({bare});
-        std::filesystem::remove_all(dir);
-        const std::vector<std::string> game{bench::BuiltProgram("pippath"), "--frames", "1", "--stats", "--data-dir",
-                                            dir.string() + "/"};
-        const auto g = bench::RunChild(game);
-        std::filesystem::remove_all(dir);
-        const auto d = bench::RunChild(game, {"SDL_AUDIODRIVER=dummy"});
+        // The two game runs swap places each time, so neither always follows the bare one.
+        bench::ChildRun g, d;
+        for (int run = 0; run < 2; ++run) {
+            std::filesystem::remove_all(dir);
+            if ((run == 0) == deviceFirst) d = bench::RunChild(game, {"SDL_AUDIODRIVER=dummy"});
+            else g = bench::RunChild(game);
+        }
+        deviceFirst = !deviceFirst;
         if (!b.Ok || !g.Ok || !d.Ok || b.FirstPresentMs < 0 || g.FirstPresentMs < 0 || d.FirstPresentMs < 0)
             return state.SkipWithError("a start-up run failed");
         state.SetIterationTime(g.FirstPresentMs / 1000.0);
@@ -130,6 +135,6 @@ void GameStartupToFirstPresent(benchmark::State& state) {
     state.counters["wall_ratio"] = Median(gameWall) / bareWallMedian;
     state.counters["device_wall_ratio"] = Median(deviceWall) / bareWallMedian;
 }
-BENCHMARK(GameStartupToFirstPresent)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(GameStartupToFirstPresent)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
