@@ -116,7 +116,7 @@ void GameSession::LoadNextLevel() {
 }
 
 void GameSession::Restart() {
-    engine::Log::Info("OnRestart");
+    engine::Log::Debug("OnRestart");
     _app.Tweens().KillAll(false);
     if (auto* world = World()) world->NewEntity().Get<Components::Events::RestartGameEvent>();
 }
