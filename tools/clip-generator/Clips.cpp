@@ -41,7 +41,7 @@ Buffer TilePlace() {
         AddTone(b, {.Frequency = 1250, .Start = start, .Length = 0.04, .Amplitude = 0.3 * scale, .Attack = 0.0005, .Decay = 0.006});
     }
     FadeEdges(b, 0.002);
-    Normalize(b, 0.85);
+    Normalize(b, 0.7);
     return b;
 }
 
@@ -53,7 +53,7 @@ Buffer TileWrong() {
         AddTone(b, {.Frequency = 116.5, .Start = start, .Length = 0.16, .Amplitude = 0.3, .Attack = 0.005, .Release = 0.04, .Wave = EWave::Saw});
     }
     SoftClip(b, 1.5);
-    Normalize(b, 0.55);
+    Normalize(b, 0.4);
     return b;
 }
 
@@ -71,7 +71,7 @@ Buffer Win() {
     for (const int note : {72, 76, 79, 84}) bell(note, 0.36, 0.78, note == 84 ? 0.5 : 0.22, 0.35);
     AddTone(b, {.Frequency = NoteHz(48), .Start = 0.36, .Length = 0.6, .Amplitude = 0.3, .Attack = 0.004, .Decay = 0.25, .Release = 0.1, .Wave = EWave::Triangle});
     AddNoise(b, {.Start = 0.36, .Length = 0.25, .Amplitude = 0.08, .CutoffHz = 7000, .Decay = 0.07, .Seed = 51, .HighPass = true});
-    Normalize(b, 0.75);
+    Normalize(b, 0.6);
     return b;
 }
 
@@ -93,7 +93,7 @@ Buffer Fall() {
     AddTone(b, {.Frequency = 110, .GlideTo = 55, .Start = 0.62, .Length = 0.25, .Amplitude = 0.6, .Attack = 0.002, .Decay = 0.07, .Release = 0.05});
     AddNoise(b, {.Start = 0.62, .Length = 0.2, .Amplitude = 0.5, .CutoffHz = 500, .Decay = 0.05, .Seed = 71});
     FadeEdges(b, 0.003);
-    Normalize(b, 0.65);
+    Normalize(b, 0.55);
     return b;
 }
 
@@ -106,7 +106,7 @@ Buffer Lose() {
                     .Attack = 0.01, .Decay = 0.2, .Release = 0.04, .Wave = EWave::Triangle});
     AddTone(b, {.Frequency = NoteHz(64), .GlideTo = NoteHz(62), .Start = 0.54, .Length = 0.5, .Amplitude = 0.5, .Attack = 0.01,
                 .Decay = 0.35, .Release = 0.12, .VibratoHz = 5.0, .VibratoDepth = 0.012, .Wave = EWave::Triangle});
-    Normalize(b, 0.7);
+    Normalize(b, 0.6);
     return b;
 }
 
