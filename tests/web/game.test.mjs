@@ -82,6 +82,9 @@ test('the first level comes up and a pool tile tapped by touch is placed on the 
     const after = await gameState(page);
     assert.ok(after.lastPosition > state.lastPosition, `the gap after ${state.lastPosition} is filled (${after.lastPosition})`);
     assert.ok(['Play', 'Tutorial'].includes(after.stage), `the run goes on (${after.stage})`);
+    // The game sounds in the browser too: the tap started the page's audio, under the music loop.
+    await page.waitForFunction(() => Module.pippathAudio && Module.pippathAudio.ctx.state === 'running', null, { timeout: 5000 });
+    assert.ok(await page.evaluate(() => [...Module.pippathAudio.voices.values()].some((v) => v.loop)), 'the music loop plays');
     await page.screenshot({ path: path.join(shots, 'web-game-placed.png') });
     assert.deepEqual(problems, []);
   } finally {

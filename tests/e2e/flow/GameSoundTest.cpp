@@ -6,11 +6,16 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/di/Container.h"
+#include "engine/ecs/World.h"
+#include "game/ecs/components/flags/PlayerComponent.h"
+#include "game/ecs/extensions/EcsExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/storage/PreferenceStore.h"
@@ -49,8 +54,11 @@ struct HeardRun {
     HeardRun(const ScratchDirectory& data, AutoplayDesc desc) : HeardRun(data, desc, std::make_unique<engine::NullAudioBackend>()) {}
 
     // Plays until the player is done; answers whether it was.
-    bool Play() {
-        for (int frame = 0; frame < 60 * 60 * 5 && !Player.Done(); ++frame) Game.App().RunFrame();
+    bool Play(const std::function<void()>& afterFrame = {}) {
+        for (int frame = 0; frame < 60 * 60 * 5 && !Player.Done(); ++frame) {
+            Game.App().RunFrame();
+            if (afterFrame) afterFrame();
+        }
         return Player.Done();
     }
 
@@ -88,11 +96,29 @@ TEST(GameSoundTest, AWonLevelPlaysTheMusicEachTileTakenAndLandedThenTheWinJingle
     ScratchDirectory data;
     WriteRecord(data.File("commonPlayerData"), 0);
     HeardRun run(data, {.Levels = 1, .WaitForTutorialStop = false});
-    ASSERT_TRUE(run.Play());
+    // How long the walker walks: frames of Play in which it moved.
+    int walkingFrames = 0;
+    ECS::Game::Components::Flags::PlayerComponent last{};
+    ASSERT_TRUE(run.Play([&] {
+        engine::di::Container* container = run.Game.GameContainer();
+        auto* world = container ? container->TryResolve<engine::ecs::World>() : nullptr;
+        if (!world) return;
+        namespace Ext = ECS::Utils::Extensions::EcsExtensions;
+        const auto player = Ext::GetEntity<ECS::Game::Components::Flags::PlayerComponent>(*world);
+        if (player.IsNull()) return;
+        const auto now = player.Get<ECS::Game::Components::Flags::PlayerComponent>();
+        if (Ext::GetGameStageType(*world) == ECS::Game::Components::EGameStage::Play &&
+            (now.CurrentDominoPositionIndex != last.CurrentDominoPositionIndex || now.OvercomeProgress != last.OvercomeProgress))
+            ++walkingFrames;
+        last = now;
+    }));
     // The player taps both tiles at once: both fly before the first lands.
     const std::vector<std::string> expected = {Music, Take, Take, Place, Place, "Sound/Fx/win"};
     EXPECT_EQ(run.Heard(), expected);
-    EXPECT_GT(run.Footsteps(), 8) << "the walker's feet are heard along the track";
+    // Two footfalls per walk cycle (0.6 s at the character's walk speed 1.7).
+    const double expectedSteps = walkingFrames / 60.0 * 2.0 * 1.7 / 0.6;
+    EXPECT_GT(expectedSteps, 10.0);
+    EXPECT_NEAR(run.Footsteps(), expectedSteps, 2.0) << "the feet are heard as the walk animation puts them down";
 }
 
 TEST(GameSoundTest, ALostRunPlaysTheWrongTileTheFallAndTheLossThenTheRetryClickAndTheMusicAgain) {
