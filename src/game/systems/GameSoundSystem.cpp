@@ -57,14 +57,13 @@ void GameSoundSystem::Run() {
     if (!_stage || _stage->Count() == 0) return;
     const EGameStage stage = _stage->Get<GameStageComponent>(0).Value;
     const bool changed = _seenStage && stage != _lastStage;
-    const EGameStage from = _lastStage;
     _seenStage = true;
     _lastStage = stage;
 
     // A tile taken on the tick its move ended the run is the wrong one.
     TrackPool(changed && stage == EGameStage::EnterGameOverTransition);
     TrackFlights();
-    if (changed) OnStageChanged(from, stage);
+    if (changed) OnStageChanged(stage);
     TrackFootsteps(stage);
 
     if (_loseIn >= 0.0f) {
@@ -74,8 +73,7 @@ void GameSoundSystem::Run() {
     FollowMusic();
 }
 
-void GameSoundSystem::OnStageChanged(EGameStage from, EGameStage to) {
-    (void)from;
+void GameSoundSystem::OnStageChanged(EGameStage to) {
     switch (to) {
     case EGameStage::LevelCompleted: Fx("win"); break;
     case EGameStage::GameOver:
@@ -92,8 +90,8 @@ void GameSoundSystem::OnStageChanged(EGameStage from, EGameStage to) {
 }
 
 void GameSoundSystem::TrackPool(bool runEnded) {
-    std::vector<Entity> pool;
-    pool.reserve(_pool->Count());
+    std::vector<Entity>& pool = _poolNow;
+    pool.clear();
     for (uint32_t k = 0; k < _pool->Count(); ++k) pool.push_back(_pool->GetEntity(k));
     for (const Entity tile : _lastPool) {
         if (std::find(pool.begin(), pool.end(), tile) != pool.end()) continue;
@@ -104,7 +102,7 @@ void GameSoundSystem::TrackPool(bool runEnded) {
         Fx("tile_take");
         _flying.push_back({tile, engine::Ref<Views::DominoView>(view), !runEnded});
     }
-    _lastPool = std::move(pool);
+    std::swap(_lastPool, _poolNow);
 }
 
 void GameSoundSystem::TrackFlights() {

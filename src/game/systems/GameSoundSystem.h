@@ -61,7 +61,7 @@ private:
     };
 
     void Fx(std::string_view clip);
-    void OnStageChanged(EGameStage from, EGameStage to);
+    void OnStageChanged(EGameStage to);
     void TrackPool(bool runEnded);
     void TrackFlights();
     void TrackFootsteps(EGameStage stage);
@@ -82,6 +82,7 @@ private:
     bool _seenStage = false;
     EGameStage _lastStage = EGameStage::GameStart;
     std::vector<Entity> _lastPool;
+    std::vector<Entity> _poolNow; // scratch, kept to spare a frame's allocation
     std::vector<FlyingTile> _flying;
     float _loseIn = -1.0f;
     PlayerComponent _lastWalk{};
