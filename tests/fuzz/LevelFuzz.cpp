@@ -1,6 +1,6 @@
-// libFuzzer target for the level loader: the input is the first level's file, and the whole
-// configuration is loaded with it (the level's own field checks, then the checks against the
-// meshes and materials). Loading either succeeds or reports a ConfigLoadError; any other
+// libFuzzer target for the level loader: the input is the first level's file; when it passes the
+// level's own field checks, the whole configuration is loaded with it (the checks against the
+// meshes and materials, and everything else the loader checks per level). Loading either succeeds or reports a ConfigLoadError; any other
 // exception, a crash or a runaway allocation is a fault.
 #include <cstdint>
 #include <string_view>
