@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fills <corpus>/<target> with the seeds of each fuzz target: the stored-data samples of
-# tests/fuzz/corpus/persistence, and the game's own configuration and level files (the
-# configuration target's first byte picks the file the rest replaces).
+# tests/fuzz/corpus/persistence, the game's own configuration and level files (the
+# configuration target's first byte picks the file the rest replaces), and the inputs of
+# tests/fuzz/corpus/config and level (faults the fuzzers found, kept so they stay fixed).
 set -euo pipefail
 corpus=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,3 +15,5 @@ for file in GameConfig PrefabsBase MaterialBase; do
   index=$((index + 1))
 done
 cp "$assets"/levels/*.json "$corpus/level_fuzz/"
+cp "$here"/corpus/config/* "$corpus/config_fuzz/"
+cp "$here"/corpus/level/* "$corpus/level_fuzz/"

@@ -123,6 +123,9 @@ json ParseFile(const std::filesystem::path& file) {
     } catch (const json::parse_error& e) {
         throw ConfigLoadError(file.string(), "<document>",
                               fmt::format("not valid JSON (byte {})", e.byte));
+    } catch (const json::exception& e) {
+        // out_of_range: a number beyond the range of double, such as 1e400
+        throw ConfigLoadError(file.string(), "<document>", std::string("not valid JSON: ") + e.what());
     }
 }
 
