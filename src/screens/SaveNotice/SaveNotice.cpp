@@ -34,7 +34,7 @@ std::string SaveNoticeController::MessageFor(const LoadProblem& problem) {
     case ELoadProblem::Damaged:
         return "It was damaged, so a new game starts. The old file is kept as " + FileName(problem.KeptAs) + ".";
     case ELoadProblem::Unreadable:
-        return "The file " + FileName(problem.Path) + " cannot be opened, so it is left alone and this game will not be saved.";
+        return "The file " + FileName(problem.Path) + " cannot be read, so it is left as it is and this game will not be saved.";
     }
     return {};
 }
