@@ -92,7 +92,7 @@ void BackgroundAudioBackend::Adopt() {
     }
     if (!_device) {
         _name = "null";
-        Log::Error(fmt::format("No audio, playing silently: {}", error));
+        Log::Warning(fmt::format("No audio, playing silently: {}", error));
         return;
     }
     _name = std::string(_device->Name());

@@ -222,7 +222,7 @@ void SdlPlatform::Present() {
         std::unique_lock lock(SdlSubsystemLock(), std::try_to_lock);
         if (lock.owns_lock()) {
             _gamepadsStarted = true;
-            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Error(fmt::format("No gamepad support: {}", SDL_GetError()));
+            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning(fmt::format("No gamepad support: {}", SDL_GetError()));
         }
     }
     if (_desc.FrameCap > 0) {
