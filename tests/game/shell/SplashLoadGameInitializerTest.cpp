@@ -39,6 +39,7 @@ struct RecordingLoader final : Runtime::Services::SceneLoading::ISceneLoadingMan
     void LoadScene(const std::string& key) override { Requests.push_back(key); }
     void LoadScene(Runtime::Services::SceneLoading::EScene) override {}
     void ReloadScene() override {}
+    bool IsLoading() const override { return false; }
 };
 
 class SplashLoadGameInitializerTest : public ::testing::Test {
