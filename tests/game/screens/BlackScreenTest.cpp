@@ -110,7 +110,7 @@ TEST_F(BlackScreenTest, AFadeCutShortByANewOneStillReportsItsEnd) {
         EXPECT_EQ(firstDone, 1) << c.First << c.Second;
         EXPECT_EQ(secondDone, 1) << c.First << c.Second;
         EXPECT_EQ(backCount, c.Backs) << c.First << c.Second;
-        EXPECT_EQ(view->Color().a, c.Second ? 1.0f : 1.0f);
+        EXPECT_EQ(view->Color().a, 1.0f) << "shown, or hidden and back to its own colour";
     }
 }
 
