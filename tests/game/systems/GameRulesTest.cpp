@@ -202,3 +202,42 @@ TEST(PoolTest, TheTickThatCompletesALevelDrawsNoTileOfTheNextLevel) {
     h.Frames(30);
     EXPECT_EQ(pool.Count(), 0u) << "nothing joins the pool under the level-completed screen";
 }
+
+TEST(TutorialTest, ATapInTheTickTheCharacterReachesTheStopIsJudgedAgainstTheGapItFills) {
+    // Level 0 with a wrong tile beside the fitting one for its second gap (place 8). The stop
+    // comes in tick `stop` after the first tap; a tap one tick before, in that very tick or one
+    // tick after it (during the stop) must leave a level that ends: won with the fitting tile,
+    // lost (game over, retry offered) with the wrong one.
+    TempAssets assets;
+    assets.Edit("levels/Level_0.json", [](nlohmann::json& level) {
+        level["PlayerPoolSequence"] = {{"MaxDominoes", 2},
+                                       {"Elements", {{{"ValueSideA", 2}, {"ValueSideB", 2}},
+                                                     {{"ValueSideA", 1}, {"ValueSideB", 1}},
+                                                     {{"ValueSideA", 5}, {"ValueSideB", 2}}}}};
+    });
+    auto startRun = [&](GameHarness& h) {
+        h.StartLevel();
+        ASSERT_TRUE(h.RunUntil([&] { return h.ActivePoolTiles() == 2; }, 1));
+        h.TapTile({2, 2});
+        h.Frames(1);
+        ASSERT_EQ(h.Stage(), EGameStage::Play);
+    };
+    int stop = 0;
+    {
+        GameHarness h(assets.Dir());
+        startRun(h);
+        ASSERT_TRUE(h.RunUntil([&] { return ++stop, h.Stage() == EGameStage::Tutorial; }, 12)) << static_cast<int>(h.Stage());
+    }
+    for (const int offset : {-1, 0, 1})
+        for (const bool fits : {true, false}) {
+            GameHarness h(assets.Dir());
+            startRun(h);
+            h.Frames(stop - 1 + offset);
+            h.TapTile(fits ? DominoComponent{5, 2} : DominoComponent{1, 1});
+            h.Frames(1);
+            const EGameStage end = fits ? EGameStage::LevelCompleted : EGameStage::GameOver;
+            EXPECT_TRUE(h.RunUntil([&] { return h.Stage() == end; }, 15))
+                << "tap " << offset << " tick(s) from the stop, " << (fits ? "fitting" : "wrong") << ": stage "
+                << static_cast<int>(h.Stage());
+        }
+}
