@@ -111,6 +111,24 @@ LevelValidation ValidateLevels(const ConfigAssets& assets, const LevelValidatorO
                 }
                 rates += fmt::format("{}{:.0f}", rates.empty() ? "" : ", ", 1.0f / dt);
             }
+            // The tutorial flag can be set in any level (it stays set until a stop has been shown):
+            // the level must also be finishable with the stop, whether the player taps early or
+            // waits for it.
+            for (const bool wait : {false, true}) {
+                if (!verdict.Ok) break;
+                const LevelSolution stop =
+                    SolveLevel(*level, {.FrameTime = options.FrameTime, .TutorialStop = true, .WaitForTutorialStop = wait});
+                if (!stop.Solved) {
+                    verdict.Ok = false;
+                    verdict.Reason = fmt::format("with the tutorial stop{}: {}", wait ? ", the player waiting for it" : "",
+                                                 stop.Failure);
+                } else if (wait) {
+                    for (const auto& f : stop.Fills)
+                        if (f.AtTutorialStop)
+                            detail += fmt::format("  tutorial stop before place {} (at {} s): tile {} fills it\n", f.Place,
+                                                  Secs(f.TapTick, options.FrameTime), ToString(f.Tile));
+                }
+            }
             if (verdict.Ok && options.MeasureReactionMargin)
                 detail += fmt::format("  reaction margin {} (every later tap may come that late)\n",
                                       ReactionMargin(*level, options));

@@ -14,7 +14,8 @@ namespace ECS::Game::Systems {
 // still name the gap the tap has just filled. The stop is therefore not made when a tile is
 // being placed into the marked gap in this tick (the gap is treated as filled, as if the tap had
 // come a tick earlier), nor when a stage change is already asked for in this tick (a wrong tile's
-// game-over transition keeps its retry).
+// game-over transition keeps its retry), nor with an empty pool (nothing could end the stop; the
+// character walks on into the gap and the run is lost instead).
 class TutorialProcessorSystem final : public Core::IEcsUpdateSystem {
 public:
     using Interfaces = engine::di::Interfaces<Core::IEcsUpdateSystem>;
@@ -29,6 +30,7 @@ private:
     Filter<Inc<DominoComponent, PositionComponent, LastComponent>>* _last = nullptr;
     Filter<Inc<MonoLinkComponent<Views::PlayerView>, PlayerComponent>>* _player = nullptr;
     Filter<Inc<ChangeStageComponent>>* _stageRequests = nullptr;
+    Filter<Inc<InPoolComponent>>* _pool = nullptr;
     Filter<Inc<PositionComponent, EventAddComponent<PositionComponent>>>* _placing = nullptr;
 };
 

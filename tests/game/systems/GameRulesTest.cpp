@@ -13,6 +13,9 @@
 #include "game/ecs/components/track/LastComponent.h"
 #include "game/ecs/components/track/NextComponent.h"
 #include "game/ecs/components/track/PositionComponent.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/ConfigsExtensions.h"
+#include "game/rules-model/LevelSolver.h"
 #include "game/systems/PlaceDominoSystem.h"
 #include "game/views/MarkerViews.h"
 
@@ -228,6 +231,15 @@ TEST(TutorialTest, ATapInTheTickTheCharacterReachesTheStopIsJudgedAgainstTheGapI
         startRun(h);
         ASSERT_TRUE(h.RunUntil([&] { return ++stop, h.Stage() == EGameStage::Tutorial; }, 12)) << static_cast<int>(h.Stage());
     }
+    // The level validator's model puts the stop in the same tick.
+    const auto config = Runtime::DataBase::General::GameCFG::LoadConfigAssets(assets.Dir());
+    const auto* level0 = Runtime::DataBase::General::GameCFG::ConfigsExtensions::GetConfig(config.Game->LevelConfigs(), 0);
+    ASSERT_NE(level0, nullptr);
+    const auto model = ECS::Game::RulesModel::SolveLevel(*level0, {.TutorialStop = true, .WaitForTutorialStop = true});
+    ASSERT_TRUE(model.Solved) << model.Failure;
+    ASSERT_EQ(model.Fills.size(), 2u);
+    EXPECT_TRUE(model.Fills[1].AtTutorialStop);
+    EXPECT_EQ(model.Fills[1].TapTick, stop);
     for (const int offset : {-1, 0, 1})
         for (const bool fits : {true, false}) {
             GameHarness h(assets.Dir());
