@@ -120,4 +120,21 @@ TEST(TransitionFlowTest, TheNextLevelControlUsedTwiceDuringTheFadeLeavesTheNextL
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
+TEST(TransitionFlowTest, AStoredLevelIndexOutsideTheCycleStillStartsTheGame) {
+    for (const int level : {9, -1}) {
+        DataDirectory data;
+        WriteRecord(data.Record(), level, false, 40);
+        engine::LogCapture log;
+        {
+            Program program(data);
+            ASSERT_TRUE(program.UntilLevelShown()) << level;
+        }
+        EXPECT_EQ(log.ErrorCount(), 0) << level;
+        EXPECT_EQ(log.Count("is outside 0-8; starting at level 0"), 1) << level;
+        const CommonGameData record = ReadRecord(data.Record());
+        EXPECT_EQ(record.GameData.ReferenceGameData.CurrentLevelIndex->Value(), 0) << level;
+        EXPECT_EQ(record.GameData.ReferenceGameData.Coins->Value(), 40) << level;
+    }
+}
+
 } // namespace
