@@ -2,7 +2,11 @@
 
 #include "support/ScratchDirectory.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +25,7 @@
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "shell/Autoplay/InGameMenuControls.h"
 #include "shell/Autoplay/ScreenAutoplay.h"
+#include "shell/Composition/GameLauncher.h"
 #include "shell/Composition/PipPathGame.h"
 
 namespace {
@@ -134,6 +139,34 @@ TEST(TransitionFlowTest, AStoredLevelIndexOutsideTheCycleStillStartsTheGame) {
         const CommonGameData record = ReadRecord(data.Record());
         EXPECT_EQ(record.GameData.ReferenceGameData.CurrentLevelIndex->Value(), 0) << level;
         EXPECT_EQ(record.GameData.ReferenceGameData.Coins->Value(), 40) << level;
+    }
+}
+
+// The whole running game, with a frame that fails: the program ends at once with the error's
+// text and exit code 1, whatever the error (a failed allocation included), never through
+// std::terminate's abort.
+TEST(TransitionFlowDeathTest, AnErrorEscapingAFrameEndsTheProgramWithItsMessageAndExitOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        std::function<void()> Throw;
+        const char* Message;
+    } cases[] = {
+        {[] { throw std::bad_alloc(); }, "pippath: std::bad_alloc"},
+        {[] { throw std::out_of_range("[InitLevelSystem] No level configuration for index 9"); },
+         "pippath: \\[InitLevelSystem\\] No level configuration for index 9"},
+        {[] { throw 7; }, "pippath: an unknown error ended the frame"},
+    };
+    DataDirectory data; // removed here: the ended child removes nothing
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                Program program(data);
+                program.UntilLevelShown();
+                program.Game.App().AddFrameHandler(engine::EFrameStage::Tickables, c.Throw);
+                for (int i = 0; i < 3; ++i) Runtime::Composition::RunFrameOrExit(program.Game.App());
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(1), c.Message);
     }
 }
 
