@@ -152,6 +152,23 @@ LevelValidation ValidateLevels(const ConfigAssets& assets, const LevelValidatorO
     return result;
 }
 
+void RefuseUnwinnableLevels(const ConfigAssets& assets, const std::filesystem::path& assetsDir) {
+    const auto& levels = assets.Game->LevelConfigs();
+    for (int index = FirstLevelIndex; index <= LastLevelIndex; ++index) {
+        const LevelConfigElement* level = ConfigsExtensions::GetConfig(levels, index);
+        if (!level) continue; // the loader has refused this already
+        const auto at = static_cast<size_t>(level - levels.data());
+        const std::string file = at < assets.LevelFiles.size() ? (assetsDir / assets.LevelFiles[at]).string() : "?";
+        for (const bool tutorial : {false, true}) {
+            const LevelSolution s = SolveLevel(*level, {.TutorialStop = tutorial});
+            if (!s.Solved)
+                throw ConfigLoadError(file, "LevelIndex",
+                                      fmt::format("level {} cannot be won{}: {}", index,
+                                                  tutorial ? " with the tutorial stop" : "", s.Failure));
+        }
+    }
+}
+
 LevelValidation ValidateAssetsDir(const std::filesystem::path& assetsDir,
                                   const LevelValidatorOptions& options) {
     try {

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/config/ConfigLoadError.h"
+#include "game/config/TempAssets.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/ecs/World.h"
@@ -167,6 +169,18 @@ TEST(TransitionFlowDeathTest, AnErrorEscapingAFrameEndsTheProgramWithItsMessageA
                 std::exit(0);
             },
             ::testing::ExitedWithCode(1), c.Message);
+    }
+}
+
+TEST(TransitionFlowTest, TheGameRefusesToStartWithALevelThatCannotBeWon) {
+    TempAssets assets;
+    assets.Edit("levels/Level_2.json", [](nlohmann::json& j) { j["PlayerPoolSequence"]["Elements"] = nlohmann::json::array(); });
+    DataDirectory data;
+    try {
+        PipPathGame game(std::make_unique<engine::HeadlessPlatform>(), {.DataDirectory = data.Text(), .AssetsDirectory = assets.Dir()});
+        ADD_FAILURE() << "the game must not start";
+    } catch (const Runtime::DataBase::General::GameCFG::ConfigLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("Level_2.json: LevelIndex: level 2 cannot be won: "), std::string::npos) << e.what();
     }
 }
 
