@@ -69,6 +69,7 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     ::Screens::Installers::BindInGameMenu(container, parent);
     ::Screens::Installers::BindGameHudViews(container, parent);
     ::Screens::Installers::BindFocusLayer(container, parent);
+    if (_gameCamera) ::Screens::Installers::BindCreativeMode(container, *_gameCamera);
     ::Screens::Installers::BindQuestionPopUp(container, parent);
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/config/ConfigLoadError.h"
@@ -24,6 +25,17 @@
 #include "quilvo/Interfaces/IWindow.h"
 #include "quilvo/Interfaces/IWindowsController.h"
 #include "screens/BlackScreen/BlackScreenView.h"
+#include "screens/Focus/FocusView.h"
+#include "screens/Focus/IFocusViewController.h"
+#include "screens/SceneHelpers/CreativeModeView.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Input.h"
+#include "engine/platform/storage/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "game/bot/PoolTileChoice.h"
+#include "game/ecs/extensions/MonoLinkComponent.h"
+#include "game/ecs/components/track/InPoolComponent.h"
+#include "game/views/DominoView.h"
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "shell/Autoplay/InGameMenuControls.h"
 #include "shell/Autoplay/ScreenAutoplay.h"
@@ -62,7 +74,8 @@ CommonGameData ReadRecord(const std::string& path) {
 
 struct Program {
     explicit Program(const DataDirectory& data)
-        : Game(std::make_unique<engine::HeadlessPlatform>(), {.DataDirectory = data.Text(), .Seed = 5}) {}
+        : Platform(new engine::HeadlessPlatform()),
+          Game(std::unique_ptr<engine::IPlatform>(Platform), {.DataDirectory = data.Text(), .Seed = 5}) {}
 
     bool BlackScreenClosed() {
         return Game.ProjectContainer().Resolve<Quilvo::Interfaces::IWindowsController>().Windows().Empty();
@@ -87,6 +100,20 @@ struct Program {
         for (int i = 0; i < frames; ++i) Game.App().RunFrame();
     }
 
+    // The pool tiles of the running level that are dressed.
+    std::vector<ECS::Game::Views::DominoView*> PoolTiles() {
+        std::vector<ECS::Game::Views::DominoView*> tiles;
+        auto& world = Game.GameContainer()->Resolve<engine::ecs::World>();
+        auto& pool = world.GetFilter<engine::ecs::Inc<ECS::Utils::Extensions::MonoLinkComponent<ECS::Game::Views::DominoView>,
+                                                      ECS::Game::Systems::InPoolComponent>>();
+        for (uint32_t i = 0; i < pool.Count(); ++i)
+            if (auto* view = pool.Get<ECS::Utils::Extensions::MonoLinkComponent<ECS::Game::Views::DominoView>>(i).View;
+                view && view->GetGameObject().ActiveInHierarchy())
+                tiles.push_back(view);
+        return tiles;
+    }
+
+    engine::HeadlessPlatform* Platform;
     PipPathGame Game;
 };
 
@@ -182,6 +209,53 @@ TEST(TransitionFlowTest, TheGameRefusesToStartWithALevelThatCannotBeWon) {
     } catch (const Runtime::DataBase::General::GameCFG::ConfigLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("Level_2.json: LevelIndex: level 2 cannot be won: "), std::string::npos) << e.what();
     }
+}
+
+TEST(TransitionFlowTest, TheCreativeModeViewShowsInTheGameSceneWhileItsPreferenceIsOn) {
+    for (const int mode : {0, 1}) {
+        DataDirectory data;
+        Program program(data);
+        // Once the splash scene has written the preference (0) and asked for the first level.
+        auto& preferences = program.Game.ProjectContainer().Resolve<engine::PreferenceStore>();
+        for (int frame = 0; frame < 30 && preferences.GetInt("CreativeMode", -1) != 0; ++frame) program.Run(1);
+        ASSERT_EQ(preferences.GetInt("CreativeMode", -1), 0);
+        preferences.SetInt("CreativeMode", mode);
+        ASSERT_TRUE(program.UntilLevelShown()) << mode;
+        program.Run(3);
+        auto* view = program.Game.App().Scenes().FindObjectOfType<Screens::SceneHelpers::CreativeModeView>();
+        if (mode != 1) {
+            EXPECT_EQ(view, nullptr) << "gone at its start";
+            continue;
+        }
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->IsEnabled);
+        const std::vector<ECS::Game::Views::DominoView*> tiles = program.PoolTiles();
+        ASSERT_FALSE(tiles.empty());
+        const auto point = ECS::Game::Bot::TileScreenPoint(*program.Game.GameCamera(), *tiles[0]);
+        ASSERT_TRUE(point.has_value());
+        program.Platform->QueueInput([p = *point](engine::Input& input) { input.SetMousePosition(p); });
+        program.Run(2);
+        EXPECT_TRUE(tiles[0]->Animator->GetBool("Highlight")) << "the pool tile under the pointer is highlighted";
+        EXPECT_EQ(view->TargetPosition().y, view->LockOnY);
+    }
+}
+
+TEST(TransitionFlowTest, TheFocusLayerOfTheGameSceneIsDrawnWhileSomethingIsInFocus) {
+    DataDirectory data;
+    Program program(data);
+    ASSERT_TRUE(program.UntilLevelShown());
+    auto& focus = program.Game.GameContainer()->Resolve<Screens::Focus::IFocusViewController>();
+    auto& layer = program.Game.GameContainer()->Resolve<Screens::Focus::FocusView>();
+    EXPECT_FALSE(layer.image->GetGameObject().ActiveInHierarchy());
+    const std::vector<ECS::Game::Views::DominoView*> tiles = program.PoolTiles();
+    ASSERT_FALSE(tiles.empty());
+    focus.Focus(tiles[0]->GetGameObject());
+    program.Run(15);
+    EXPECT_TRUE(layer.image->GetGameObject().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(layer.image->Alpha(), Screens::Focus::FocusView::ShownAlpha);
+    focus.UnfocusAll();
+    program.Run(15);
+    EXPECT_FALSE(layer.image->GetGameObject().ActiveInHierarchy());
 }
 
 } // namespace
