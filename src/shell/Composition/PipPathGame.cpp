@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ecs/World.h"
 #include "engine/platform/sdl/EngineStages.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -15,6 +16,7 @@
 #include "game/views/look/GameLook.h"
 #include "kelvutils/Audio/AudioInstaller.h"
 #include "kelvutils/Audio/KelvAudioSources.h"
+#include "quilvo/Interfaces/IWindowsController.h"
 #include "quilvo/QuilvoInstaller.h"
 #include "shell/Context/SceneContext.h"
 #include "shell/Installers/EngineServicesInstaller.h"
@@ -36,7 +38,7 @@ PipPathGame::PipPathGame(std::unique_ptr<engine::IPlatform> platform, PipPathGam
     _audio = std::make_unique<engine::AudioDevice>(std::move(backend), desc.AssetsDirectory.string());
     _handlers.push_back(engine::AttachAudio(*_application, *_audio));
     _assets = DataBase::General::GameCFG::LoadConfigAssets(desc.AssetsDirectory);
-    ECS::Game::RulesModel::RefuseUnwinnableLevels(_assets, desc.AssetsDirectory);
+    if (desc.RefuseUnwinnableLevels) ECS::Game::RulesModel::RefuseUnwinnableLevels(_assets, desc.AssetsDirectory);
     _routines = std::make_unique<::Utils::SeparateThreadExecutor::FrameRoutineRunner>();
     _handlers.push_back(_application->AddFrameHandler(engine::EFrameStage::Scheduler, [this] { _routines->Update(); }));
     _look = std::make_unique<ECS::Game::Views::Look::GameLook>(
@@ -116,6 +118,19 @@ void PipPathGame::CreateFrameServices(PipPathGameDesc& desc) {
 engine::di::Container* PipPathGame::GameContainer() const {
     Context::SceneContext* context = _gameContext.Get();
     return context && context->IsRunning() ? &context->GetContainer() : nullptr;
+}
+
+} // namespace Runtime::Composition
+
+namespace Runtime::Composition {
+
+engine::ecs::World* PipPathGame::GameWorld() const {
+    engine::di::Container* container = GameContainer();
+    return container ? container->TryResolve<engine::ecs::World>() : nullptr;
+}
+
+bool PipPathGame::BlackScreenShown() {
+    return !ProjectContainer().Resolve<Quilvo::Interfaces::IWindowsController>().Windows().Empty();
 }
 
 } // namespace Runtime::Composition

@@ -23,6 +23,9 @@ class Camera;
 class Font;
 class Renderer;
 } // namespace engine
+namespace engine::ecs {
+class World;
+}
 namespace engine::ui {
 class CanvasRenderLink;
 class EventSystem;
@@ -41,6 +44,9 @@ struct PipPathGameDesc {
     std::string DataDirectory;
     std::optional<uint32_t> Seed;
     std::filesystem::path AssetsDirectory = PIPPATH_ASSETS_DIR;
+    // Every level is checked with the solver at the load and one that cannot be won is refused
+    // (a ConfigLoadError naming it). Off only for rule tests that build such levels on purpose.
+    bool RefuseUnwinnableLevels = true;
     // Draws the frames (with the UI font); null: nothing is drawn and no font is loaded.
     std::unique_ptr<engine::IRenderBackend> RenderBackend = nullptr;
     std::filesystem::path FontPath = PIPPATH_FONT;
@@ -73,8 +79,15 @@ public:
 
     // The running game scene's container (its context has run and not ended), or null.
     engine::di::Container* GameContainer() const;
+    // The running game scene's ECS world, or null.
+    engine::ecs::World* GameWorld() const;
     // The game scene's camera (tile picking), or null outside the game scene.
     engine::Camera* GameCamera() const { return _gameCamera.Get(); }
+    // The black screen covers the picture (a scene change is under way): its window is open on
+    // the project layer.
+    bool BlackScreenShown();
+    // The game's look: the tile, finish and pool-slot templates the views are made from.
+    ECS::Game::Views::Look::GameLook& Look() { return *_look; }
     // The renderer, or null when nothing is drawn.
     engine::Renderer* GetRenderer() const { return _renderer.get(); }
 

@@ -46,6 +46,14 @@ void WriteLevel0(const TempAssets& assets, const std::vector<int>& positions, fl
     });
 }
 
+// The game on these assets, letting a level load that no one could win (the rule under test
+// needs it: no gap to tap into, or a walk into an empty place).
+GameHarness::HeadlessGameDesc Unchecked(const TempAssets& assets) {
+    GameHarness::HeadlessGameDesc desc = GameHarness::Desc(assets.Dir(), 7);
+    desc.AllowUnwinnableLevels = true;
+    return desc;
+}
+
 int MarkedIndex(GameHarness& h, bool last) {
     auto& marked = last ? static_cast<engine::ecs::FilterBase&>(h.World()->GetFilter<Inc<PositionComponent, LastComponent>>())
                         : static_cast<engine::ecs::FilterBase&>(h.World()->GetFilter<Inc<PositionComponent, NextComponent>>());
@@ -102,9 +110,8 @@ TEST(GapBookkeepingTest, AfterAPlacementTheNextGapIsMarkedOnBothSides) {
 TEST(WalkTest, ALongFrameStillCrossesOnlyOneTile) {
     TempAssets assets;
     WriteLevel0(assets, {0, 1, 2, 3, 4, 5}, 1.0f, {}, 1);
-    GameHarness h(assets.Dir());
-    h.Session.Start();
-    ASSERT_TRUE(h.RunUntil([&] { return h.World() && h.Stage() == EGameStage::GameStart && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    GameHarness h(Unchecked(assets));
+    h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
     h.Frames(1);
@@ -118,9 +125,8 @@ TEST(WalkTest, ALongFrameStillCrossesOnlyOneTile) {
 TEST(WalkTest, SteppingOntoAnEmptyPlaceAsksForTheTransitionOnce) {
     TempAssets assets;
     WriteLevel0(assets, {0, 2}, 4.0f, {}, 1);
-    GameHarness h(assets.Dir());
-    h.Session.Start();
-    ASSERT_TRUE(h.RunUntil([&] { return h.World() && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    GameHarness h(Unchecked(assets));
+    h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Utils::Extensions::EcsExtensions::GetEntity<ECS::Game::Components::GameDataComponent>(*h.World())
         .Get<ECS::Game::Components::GameDataComponent>()
@@ -191,9 +197,8 @@ TEST(PoolTest, TheTickThatCompletesALevelDrawsNoTileOfTheNextLevel) {
     // tiles. When the character reaches the finish the progress already names level 1.
     TempAssets assets;
     WriteLevel0(assets, {0, 1, 2}, 4.0f, {}, 1);
-    GameHarness h(assets.Dir());
-    h.Session.Start();
-    ASSERT_TRUE(h.RunUntil([&] { return h.World() && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    GameHarness h(Unchecked(assets));
+    h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
     ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::LevelCompleted; }, 5));
