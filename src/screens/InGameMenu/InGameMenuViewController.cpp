@@ -101,13 +101,13 @@ void InGameMenuViewController::OnLevelChanged(int levelIndex) {
 }
 
 void InGameMenuViewController::OnRestart() {
-    engine::Log::Info("OnRestart");
+    engine::Log::Debug("OnRestart");
     _tweens.KillAll(false);
     _world.NewEntity().Get<ECS::Game::Components::Events::RestartGameEvent>();
 }
 
 void InGameMenuViewController::OnNextLevelButton() {
-    engine::Log::Info("OnNextLevelButton");
+    engine::Log::Debug("OnNextLevelButton");
     // A second press while the transition runs (a tap, then the submit key) would kill the
     // black screen's fade-in with the game's tweens and stall the transition under it.
     if (_sceneLoading.IsLoading()) return;

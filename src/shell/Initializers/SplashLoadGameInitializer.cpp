@@ -38,7 +38,7 @@ void SplashLoadGameInitializer::Initialize() {
     if (data && stored.UpdateVersionShot == _updateVersionShot) {
         const int level = data->GameData.ReferenceGameData.CurrentLevelIndex->Value();
         if (level < DataBase::General::GameCFG::FirstLevelIndex || level > DataBase::General::GameCFG::LastLevelIndex) {
-            engine::Log::Info(fmt::format("[SplashLoadGameInitializer] Stored level index {} is outside {}-{}; starting at level {}",
+            engine::Log::Warning(fmt::format("[SplashLoadGameInitializer] Stored level index {} is outside {}-{}; starting at level {}",
                                           level, DataBase::General::GameCFG::FirstLevelIndex,
                                           DataBase::General::GameCFG::LastLevelIndex,
                                           DataBase::General::GameCFG::FirstLevelIndex));

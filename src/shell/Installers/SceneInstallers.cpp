@@ -49,6 +49,7 @@ void MenuUiPrefabInstaller::InstallBindings(Container& container) {
     container.Bind<engine::ui::Canvas>().FromInstance(canvas).NonLazy();
     ::Screens::Installers::BindQuestionPopUp(container, TransformOf(canvas));
     ::Screens::Installers::BindMainMenu(container, TransformOf(canvas));
+    ::Screens::Installers::BindPopUpSounds(container);
 }
 
 void GameInstaller::InstallBindings(Container& container) {
@@ -71,6 +72,7 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     ::Screens::Installers::BindFocusLayer(container, parent);
     if (_gameCamera) ::Screens::Installers::BindCreativeMode(container, *_gameCamera);
     ::Screens::Installers::BindQuestionPopUp(container, parent);
+    ::Screens::Installers::BindPopUpSounds(container);
 }
 
 } // namespace Runtime::Installers
