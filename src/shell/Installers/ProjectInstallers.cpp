@@ -83,6 +83,7 @@ void ProjectUiPrefabInstaller::InstallBindings(Container& container) {
     Screens::Common::MakeScreenCanvas(canvas, 1000);
     Screens::Installers::BindBlackScreenView(container, canvas.GetTransform());
     Screens::Installers::BindUiClickHook(container);
+    Screens::Installers::BindSelectionOutline(container);
 }
 
 } // namespace Runtime::Installers

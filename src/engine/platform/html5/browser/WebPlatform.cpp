@@ -60,14 +60,23 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
     if (e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE; // the browser's shortcuts
-    const auto key = NavigationForKey(e->key);
+    const auto key = KeyForDomKey(e->key);
     if (!key) return EM_FALSE;
-    Self(user)->Events().PushNavigation(*key);
+    const bool arrow = *key == EKey::Up || *key == EKey::Down || *key == EKey::Left || *key == EKey::Right;
+    // Held arrows repeat; the other keys act once per press.
+    if (arrow || !e->repeat) Self(user)->Events().PushKey(*key);
     return EM_TRUE; // arrows and space would scroll the page
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    if (e->hidden != 0) Self(user)->Events().PushFocusLoss();
     Self(user)->SetSuspended(e->hidden != 0);
+    return EM_FALSE;
+}
+
+// Another window or tab took the keyboard: the game is told as it is for a hidden page.
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
+    Self(user)->Events().PushFocusLoss();
     return EM_FALSE;
 }
 
@@ -115,6 +124,7 @@ void WebPlatform::SetCallbacks(bool installed) {
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, installed ? OnKey : nullptr);
     emscripten_set_visibilitychange_callback(self, EM_TRUE, installed ? OnVisibility : nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, installed ? OnBlur : nullptr);
 }
 
 void WebPlatform::UpdateCanvasSize() {

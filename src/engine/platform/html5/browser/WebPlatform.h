@@ -20,8 +20,9 @@ struct WebPlatformDesc {
 
 // The browser platform: a WebGL2 context on the page's canvas, its drawing buffer kept at the
 // canvas's CSS size times the device pixel ratio (checked every frame, so resizes and rotation
-// follow), touch, mouse and the keyboard's navigation keys. Touches are handled (the browser
-// neither scrolls, zooms nor emulates a mouse for them). While the page is hidden the platform
+// follow), touch, mouse and the keyboard's game keys. Touches are handled (the browser
+// neither scrolls, zooms nor emulates a mouse for them). A hidden page or a window that loses the
+// focus is reported to the game as a focus loss (Input::FocusLost). While the page is hidden the platform
 // is suspended and its listeners are told; the web main loop pauses with it. Never blocks.
 // One per page.
 class WebPlatform final : public IPlatform {
