@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/ecs/World.h"
@@ -299,6 +300,44 @@ TEST(KeysAndPauseFlowTest, ThePopUpsSwitchesAndRestartAreReachedWithTheArrows) {
     EXPECT_EQ(run.Game.App().GetTime().TimeScale(), 1.0f);
     ASSERT_TRUE(run.Until([&] { return run.Stage() == EGameStage::GameStart && run.TopWindow() == "InGameMenu"; }, 30));
     EXPECT_EQ(run.Walker().CurrentDominoPositionIndex, 0);
+}
+
+TEST(KeysAndPauseFlowTest, TheArrowsWalkALiftedCursorAlongThePoolAndEnterPlaysItsTile) {
+    DataDirectory data;
+    KeyRun run(data, 3); // four tiles in the pool at once
+    ASSERT_TRUE(run.Until([&] { return run.Shown() && run.PoolCount() == 4; }));
+    // The pool as seen, left to right.
+    std::vector<std::pair<float, DominoView*>> row;
+    auto& pool = run.World()->GetFilter<engine::ecs::Inc<Link<DominoView>, InPoolComponent>>();
+    for (uint32_t i = 0; i < pool.Count(); ++i) {
+        DominoView* view = pool.Get<Link<DominoView>>(i).View;
+        row.emplace_back(ECS::Game::Bot::TileScreenPoint(*run.Game.GameCamera(), *view)->x, view);
+    }
+    std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto lifted = [&] {
+        std::string marks;
+        for (const auto& [x, view] : row) marks += view->Animator->GetBool("Highlight") ? '^' : '_';
+        return marks;
+    };
+    EXPECT_EQ(lifted(), "____");
+    const struct {
+        EKey Key;
+        const char* Lifted;
+    } steps[] = {{EKey::Right, "^___"}, {EKey::Right, "_^__"}, {EKey::Right, "__^_"}, {EKey::Right, "___^"},
+                 {EKey::Right, "___^"}, {EKey::Left, "__^_"},  {EKey::Left, "_^__"}};
+    for (const auto& step : steps) {
+        run.Platform->QueueKey(step.Key);
+        run.Frames(2);
+        EXPECT_EQ(lifted(), step.Lifted);
+    }
+    EXPECT_EQ(run.Stage(), EGameStage::GameStart);
+    run.Platform->QueueKey(EKey::Enter);
+    run.Frames(2);
+    EXPECT_NE(run.Stage(), EGameStage::GameStart) << "the first choice starts the run (that tile may not fit)";
+    EXPECT_FALSE(row[1].second->Animator->GetBool("Highlight")) << "the tile flies unlifted";
+    bool stillInPool = false;
+    for (uint32_t i = 0; i < pool.Count(); ++i) stillInPool = stillInPool || pool.Get<Link<DominoView>>(i).View == row[1].second;
+    EXPECT_FALSE(stillInPool) << "the tile under the cursor was played";
 }
 
 TEST(KeysAndPauseFlowTest, PauseKeysAndFocusLossWaitForAStageThatCanPause) {
