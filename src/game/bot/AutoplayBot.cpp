@@ -4,6 +4,7 @@
 #include "game/bot/PoolTileChoice.h"
 #include "game/ecs/components/EGameStage.h"
 #include "game/scene/GameSession.h"
+#include "game/systems/PoolTileSelection.h"
 
 namespace ECS::Game::Bot {
 
@@ -21,6 +22,11 @@ void AutoplayBot::OnFrame() {
     _pointer.Release();
     engine::ecs::World* world = _session.World();
     if (!world || Done()) return;
+    // A pause (the window lost the focus) is answered at once: the bot plays on.
+    if (Systems::IsRunPaused(*world)) {
+        _session.App().GetInput().PressKey(engine::EKey::P);
+        return;
+    }
     if (_cooldown > 0) --_cooldown;
     if (!_tracker.Update(*world, _session.App().GetTime().DeltaTime())) return;
 

@@ -8,6 +8,7 @@
 #include "game/bot/PoolTileChoice.h"
 #include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
+#include "game/systems/PoolTileSelection.h"
 #include "game/systems/SystemsCommon.h"
 #include "quilvo/Interfaces/IWindowsController.h"
 #include "shell/Composition/PipPathGame.h"
@@ -33,6 +34,14 @@ void ScreenAutoplay::OnFrame() {
     engine::di::Container* container = _game.GameContainer();
     World* world = container ? container->TryResolve<World>() : nullptr;
     if (!world || Done()) return;
+    // A pause (the window lost the focus) is answered with its default button, Resume.
+    if (IsRunPaused(*world)) {
+        if (++_pausedFrames > 2) {
+            _game.App().GetInput().PressKey(engine::EKey::Enter);
+            _pausedFrames = 0;
+        }
+        return;
+    }
     if (_cooldown > 0) --_cooldown;
     if (!_tracker.Update(*world, _game.App().GetTime().DeltaTime())) return;
 

@@ -29,6 +29,8 @@
 #include "quilvo/Interfaces/IWindow.h"
 #include "quilvo/Interfaces/IWindowsController.h"
 #include "services/CommonPlayerData/CommonGameData.h"
+#include "shell/Autoplay/InGameMenuControls.h"
+#include "shell/Autoplay/ScreenAutoplay.h"
 #include "shell/Composition/PipPathGame.h"
 
 namespace {
@@ -356,6 +358,24 @@ TEST(KeysAndPauseFlowTest, PauseKeysAndFocusLossWaitForAStageThatCanPause) {
     EXPECT_EQ(run.TopWindow(), "InGameMenu");
     EXPECT_EQ(run.Stage(), EGameStage::GameStart);
     EXPECT_EQ(run.Game.App().GetTime().TimeScale(), 1.0f);
+}
+
+TEST(KeysAndPauseFlowTest, TheAutoplayPlayerAnswersAPauseAndPlaysOn) {
+    DataDirectory data;
+    engine::LogCapture log;
+    KeyRun run(data, 1);
+    Runtime::Autoplay::ScreenAutoplay player(
+        run.Game, [&](Runtime::Autoplay::EMenuControl c) { return Runtime::Autoplay::FindInGameMenuControl(run.Game, c); },
+        {.Levels = 1});
+    int pausedFrames = 0;
+    for (int frame = 0; frame < 60 * 120 && !player.Done(); ++frame) {
+        if (frame % 90 == 89) run.Platform->QueueFocusLoss();
+        run.Frames(1);
+        if (run.TopWindow() == "Pause") ++pausedFrames;
+    }
+    EXPECT_TRUE(player.Done());
+    EXPECT_GT(pausedFrames, 0) << "the focus losses paused the walk";
+    EXPECT_EQ(log.Count("LEVEL_COMPLETED"), 1);
 }
 
 } // namespace
