@@ -18,6 +18,8 @@
 #include "engine/ecs/World.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasSpace.h"
 #include "game/bot/PoolTileChoice.h"
 #include "game/bot/StageTracker.h"
 #include "game/ecs/components/flags/PlayerComponent.h"
@@ -26,6 +28,9 @@
 #include "game/views/DominoView.h"
 #include "game/views/PlayerView.h"
 #include "kelvutils/Audio/IKelvAudioSettings.h"
+#include "quilvo/customselectables/CustomButton.h"
+#include "screens/Pause/PauseButtonView.h"
+#include "screens/Pause/PauseView.h"
 #include "quilvo/Interfaces/IWindow.h"
 #include "quilvo/Interfaces/IWindowsController.h"
 #include "services/CommonPlayerData/CommonGameData.h"
@@ -376,6 +381,36 @@ TEST(KeysAndPauseFlowTest, TheAutoplayPlayerAnswersAPauseAndPlaysOn) {
     EXPECT_TRUE(player.Done());
     EXPECT_GT(pausedFrames, 0) << "the focus losses paused the walk";
     EXPECT_EQ(log.Count("LEVEL_COMPLETED"), 1);
+}
+
+// Where a widget shows on screen: the centre of its rectangle, in drawable pixels.
+glm::vec2 CentreOf(const engine::GameObject& widget) {
+    const auto placement = engine::ui::Locate(widget);
+    EXPECT_TRUE(placement.has_value()) << widget.Name();
+    return placement ? placement->PlaneQuad().Bounds().Center() : glm::vec2(0.0f);
+}
+
+TEST(KeysAndPauseFlowTest, TheHudsPauseButtonAndThePopUpsButtonsWorkByTouchToo) {
+    DataDirectory data;
+    Walking run(data);
+    auto& container = *run.Game.GameContainer();
+    auto& button = container.Resolve<Screens::Pause::PauseButtonView>();
+    ASSERT_TRUE(button.Button->GetGameObject().ActiveInHierarchy());
+    run.Platform->QueueTap(CentreOf(button.Button->GetGameObject()));
+    run.Frames(3);
+    ASSERT_EQ(run.TopWindow(), "Pause");
+    const PlayerComponent paused = run.Walker();
+    // A second tap on the pause button, under the pop-up now, does nothing.
+    run.Platform->QueueTap(CentreOf(button.Button->GetGameObject()));
+    run.Frames(30);
+    EXPECT_EQ(run.TopWindow(), "Pause");
+    EXPECT_EQ(run.Walker().OvercomeProgress, paused.OvercomeProgress);
+    auto& popUp = container.Resolve<Screens::Pause::PauseView>();
+    run.Platform->QueueTap(CentreOf(popUp.Resume->GetGameObject()));
+    run.Frames(3);
+    EXPECT_NE(run.TopWindow(), "Pause");
+    EXPECT_GT(run.Walker().OvercomeProgress + run.Walker().CurrentDominoPositionIndex,
+              paused.OvercomeProgress + paused.CurrentDominoPositionIndex);
 }
 
 } // namespace
