@@ -11,8 +11,6 @@ namespace ECS::Game::Systems {
 void SelectDominoSystem::Attach(World& world) {
     _world = &world;
     _pool = &world.GetFilter<Inc<MonoLinkComponent<Views::DominoView>, InPoolComponent>>();
-    _stage = &world.GetFilter<Inc<GameStageComponent>>();
-    _progress = &world.GetFilter<Inc<GameDataComponent>>();
     _last = &world.GetFilter<Inc<DominoComponent, LastComponent>>();
 }
 
