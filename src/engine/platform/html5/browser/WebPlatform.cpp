@@ -9,6 +9,7 @@
 #include <emscripten/html5_webgl.h>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -150,8 +151,24 @@ bool WebPlatform::PollEvents(Input& input) {
     // pixel ratio; looking once a frame catches every one of them.
     UpdateCanvasSize();
     _events.Apply(input);
+    PollGamepads(input);
     input.SetViewportSize(_drawable);
     return !_quit;
+}
+
+void WebPlatform::PollGamepads(Input& input) {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    const int count = emscripten_get_num_gamepads();
+    if (count < 0) return;
+    if (static_cast<int>(_pads.size()) < count) _pads.resize(static_cast<size_t>(count));
+    for (int i = 0; i < static_cast<int>(_pads.size()); ++i) {
+        std::vector<bool> pressed;
+        EmscriptenGamepadEvent state;
+        if (i < count && emscripten_get_gamepad_status(i, &state) == EMSCRIPTEN_RESULT_SUCCESS && state.connected &&
+            std::string_view(state.mapping) == "standard")
+            for (int b = 0; b < state.numButtons; ++b) pressed.push_back(state.digitalButton[b] != 0);
+        for (EGamepadButton button : _pads[static_cast<size_t>(i)].Press(pressed)) input.PressGamepadButton(button);
+    }
 }
 
 double WebPlatform::FrameDeltaSeconds() {
