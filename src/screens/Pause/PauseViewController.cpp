@@ -6,7 +6,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/ecs/components/events/RestartGameEvent.h"
 #include "game/ecs/components/events/ResumeGameEvent.h"
-#include "kelvutils/Audio/IKelvAudio.h"
 #include "kelvutils/Audio/IKelvAudioSettings.h"
 #include "quilvo/Signals/SignalExtensions.h"
 #include "quilvo/customselectables/CustomButton.h"
@@ -71,9 +70,7 @@ void PauseViewController::OnRestart() {
 
 void PauseViewController::OnMusic() {
     if (!IsActive() || !_settings) return;
-    const bool on = !_settings->MusicEnabled();
-    _settings->SetMusicEnabled(on);
-    if (!on && _audio) _audio->StopMusic();
+    _settings->SetMusicEnabled(!_settings->MusicEnabled());
     ShowSwitches();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ecs/World.h"
 #include "engine/rx/Disposable.h"
 #include "engine/tween/Tween.h"
-#include "kelvutils/Audio/IKelvAudio.h"
 #include "kelvutils/Audio/IKelvAudioSettings.h"
 #include "quilvo/Abstracts/UiController.h"
 #include "quilvo/Interfaces/IDefaultSelectable.h"
@@ -25,8 +24,8 @@ namespace Screens::Pause {
 // - Restart level: the same, then the in-game menu's retry ("OnRestart", every tween killed, a
 //   RestartGameEvent).
 // - Music and Sounds flip the audio service's switches (kept in the preference store by the
-//   service); switching the music off also stops the playing track. Without an audio service
-//   the two buttons show "ON" and do nothing.
+//   service; the game's sound system follows the music switch, stopping and starting the loop).
+//   Without an audio service the two buttons show "ON" and do nothing.
 // A button pressed while the pop-up is not shown (or twice in one frame) does nothing.
 class PauseViewController final : public Quilvo::Abstracts::UiController<PauseView>,
                                   public Quilvo::Interfaces::IDefaultSelectable,
@@ -34,12 +33,11 @@ class PauseViewController final : public Quilvo::Abstracts::UiController<PauseVi
                                   public engine::di::IDisposable {
 public:
     using Inject = engine::di::Args<PauseView&, engine::di::SignalBus&, engine::ecs::World&, engine::tween::TweenManager&,
-                                    KelvUtils::KelvAudio::IKelvAudioSettings*, KelvUtils::KelvAudio::IKelvAudio*>;
+                                    KelvUtils::KelvAudio::IKelvAudioSettings*>;
 
     PauseViewController(PauseView& view, engine::di::SignalBus& signals, engine::ecs::World& world,
-                        engine::tween::TweenManager& tweens, KelvUtils::KelvAudio::IKelvAudioSettings* settings,
-                        KelvUtils::KelvAudio::IKelvAudio* audio)
-        : UiController(view), _signals(signals), _world(world), _tweens(tweens), _settings(settings), _audio(audio) {}
+                        engine::tween::TweenManager& tweens, KelvUtils::KelvAudio::IKelvAudioSettings* settings)
+        : UiController(view), _signals(signals), _world(world), _tweens(tweens), _settings(settings) {}
 
     static constexpr float FadeSeconds = 0.2f;
 
@@ -64,7 +62,6 @@ private:
     engine::ecs::World& _world;
     engine::tween::TweenManager& _tweens;
     KelvUtils::KelvAudio::IKelvAudioSettings* _settings;
-    KelvUtils::KelvAudio::IKelvAudio* _audio;
     engine::rx::CompositeDisposable _subscriptions;
     engine::tween::Tween _fade;
     bool _closing = false;
