@@ -4,8 +4,8 @@
 // on, ?bot=N stops after N completed levels, ?bot=0 (or off) leaves the game to the player.
 //
 // The page can ask what the game shows: Module.ccall('pippath_game_state', 'string') answers a
-// JSON object with the frames drawn, the drawable size, the game scene's stage, level index and
-// last filled track position, its pool tiles (pips, whether each fits the next gap, and centre
+// JSON object with the frames drawn, the drawable size, the game scene's stage, whether the run
+// is paused, its level index and last filled track position, its pool tiles (pips, whether each fits the next gap, and centre
 // in the game's screen pixels, from the bottom-left), the bot's completed levels and the
 // storage's state. Tests read it; the game never does.
 #include "engine/core/GameObject.h"
@@ -22,6 +22,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "game/systems/PlaceDominoSystem.h"
+#include "game/systems/PoolTileSelection.h"
 #include "game/systems/SystemsCommon.h"
 #include "game/views/DominoView.h"
 #include "shell/Autoplay/InGameMenuControls.h"
@@ -106,7 +107,7 @@ const char* StageNameOrThrow(EGameStage stage) {
 // What the game scene shows, as JSON (stage null and an empty pool outside the game scene).
 std::string StateJson(GameProgram& p) {
     Runtime::Composition::PipPathGame& game = *p.Game;
-    std::string scene = "\"stage\":null,\"level\":null,\"lastPosition\":null,\"pool\":[]";
+    std::string scene = "\"stage\":null,\"paused\":false,\"level\":null,\"lastPosition\":null,\"pool\":[]";
     engine::di::Container* container = game.GameContainer();
     World* world = container ? container->TryResolve<World>() : nullptr;
     const Entity stageEntity = world ? Ext::GetEntity<GameStageComponent>(*world) : Entity{};
@@ -130,8 +131,8 @@ std::string StateJson(GameProgram& p) {
             pool += fmt::format("{}{{\"x\":{:.1f},\"y\":{:.1f},\"a\":{},\"b\":{},\"fits\":{}}}", pool.empty() ? "" : ",", screen.x,
                                 screen.y, value.SideValueA, value.SideValueB, PlaceDominoSystem::Matches(before, value, after));
         }
-        scene = fmt::format("\"stage\":\"{}\",\"level\":{},\"lastPosition\":{},\"pool\":[{}]",
-                            StageNameOrThrow(stageEntity.Get<GameStageComponent>().Value),
+        scene = fmt::format("\"stage\":\"{}\",\"paused\":{},\"level\":{},\"lastPosition\":{},\"pool\":[{}]",
+                            StageNameOrThrow(stageEntity.Get<GameStageComponent>().Value), IsRunPaused(*world),
                             progress.Get<GameDataComponent>().ReferenceGameData.CurrentLevelIndex->Value(),
                             last.Count() > 0 ? fmt::format("{}", last.Get<PositionComponent>(0).Value) : "null", pool);
     }

@@ -1,6 +1,8 @@
 #include "screens/Installers/ScreensBindings.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "quilvo/UiBindExtensions.h"
 #include "screens/BlackScreen/BlackScreenViewController.h"
 #include "screens/Common/PopUpSounds.h"
@@ -11,6 +13,11 @@
 #include "screens/InGameMenu/InGameMenuScreenWindow.h"
 #include "screens/MainMenu/MainMenuViewController.h"
 #include "screens/MainMenu/MainMenuWindow.h"
+#include "screens/SceneHelpers/CreativeModeView.h"
+#include "screens/Pause/PauseButtonController.h"
+#include "screens/Pause/PauseViewController.h"
+#include "screens/Pause/PauseWindow.h"
+#include "screens/Common/SelectionOutline.h"
 #include "screens/Splash/SplashLoadGameScreen.h"
 #include "screens/TouchPad/TouchpadViewController.h"
 
@@ -52,6 +59,16 @@ void BindGameHudViews(Container& container, engine::Transform& canvas) {
         container, TouchPad::TouchpadView::MakeTemplate(scenes), &canvas);
 }
 
+void BindPauseScreens(Container& container, engine::Transform& canvas) {
+    engine::SceneManager& scenes = ScenesOf(container);
+    Quilvo::BindUiView<Pause::PauseButtonController, Pause::PauseButtonView>(container, Pause::PauseButtonView::MakeTemplate(scenes),
+                                                                            &canvas);
+    Quilvo::BindUiView<Pause::PauseViewController, Pause::PauseView>(container, Pause::PauseView::MakeTemplate(scenes), &canvas);
+    Quilvo::BindWindow<Pause::PauseWindow>(container);
+}
+
+void BindSelectionOutline(Container& container) { Common::MakeSelectionOutline(ScenesOf(container)); }
+
 void BindInGameMenu(Container& container, engine::Transform& canvas) {
     Quilvo::BindUiView<InGameMenu::InGameMenuViewController, InGameMenu::InGameMenuView>(
         container, InGameMenu::InGameMenuView::MakeTemplate(ScenesOf(container)), &canvas);
@@ -67,6 +84,17 @@ void BindQuestionPopUp(Container& container, engine::Transform& canvas) {
 void BindFocusLayer(Container& container, engine::Transform& canvas) {
     Quilvo::BindUiView<Focus::FocusViewController, Focus::FocusView>(container, Focus::FocusView::MakeTemplate(ScenesOf(container)),
                                                                      &canvas);
+}
+
+void BindCreativeMode(Container& container, engine::Camera& camera) {
+    container.Bind<SceneHelpers::CreativeModeView>()
+        .FromMethod([&camera](Container& c) -> SceneHelpers::CreativeModeView& {
+            auto& view = SceneHelpers::CreativeModeView::Create(*camera.GetGameObject().GetScene(), &camera);
+            view.InjectFrom(c);
+            return view;
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 void BindMainMenu(Container& container, engine::Transform& canvas) {

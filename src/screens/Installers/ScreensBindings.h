@@ -6,6 +6,7 @@
 // local layer come from the context's usual installers.
 
 namespace engine {
+class Camera;
 class Transform;
 }
 namespace engine::di {
@@ -30,6 +31,15 @@ void BindSplashView(engine::di::Container& container, engine::Transform& canvas)
 // The HUD window (GameHudWindow) is bound by the game installer. Needs engine::ecs::World.
 void BindGameHudViews(engine::di::Container& container, engine::Transform& canvas);
 
+// Game scene: the HUD's pause button (its controller joins GameHudWindow) and the pause pop-up
+// (PauseWindow) with its view and controller. The request that opens it (WindowPauseMenuRequests)
+// is bound by the game installer. Needs engine::ecs::World and engine::tween::TweenManager; uses
+// the audio service's switches when the context reaches them.
+void BindPauseScreens(engine::di::Container& container, engine::Transform& canvas);
+
+// Project context: the ring that shows the keyboard and gamepad focus on every screen.
+void BindSelectionOutline(engine::di::Container& container);
+
 // Game scene: the in-game menu's view, controller and window (InGameMenuWindow), opened by the
 // simulation. Needs engine::ecs::World, ISceneLoadingManager and engine::tween::TweenManager.
 void BindInGameMenu(engine::di::Container& container, engine::Transform& canvas);
@@ -41,6 +51,10 @@ void BindQuestionPopUp(engine::di::Container& container, engine::Transform& canv
 // Game scene: the focus layer (IFocusViewController). Needs the game camera bound under
 // Common::ECameraType::GameCamera.
 void BindFocusLayer(engine::di::Container& container, engine::Transform& canvas);
+
+// The creative-mode view in the scene of `camera`, made and injected when the context starts; it
+// stays only while the preference "CreativeMode" is 1.
+void BindCreativeMode(engine::di::Container& container, engine::Camera& camera);
 
 // Menu scene: the main menu's view, controller and window (MainMenuWindow). Needs
 // ISceneLoadingManager.

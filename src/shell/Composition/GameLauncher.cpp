@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <future>
 #include <memory>
@@ -52,6 +53,23 @@ void PrintStats(const LaunchOptions& o, const engine::SdlPlatform* window, engin
 }
 
 } // namespace
+
+void RunFrameOrExit(engine::Application& app) {
+    try {
+        app.RunFrame();
+    } catch (const std::exception& error) {
+        // Written without allocating: the error may be a failed allocation.
+        std::fputs("pippath: ", stderr);
+        std::fputs(error.what(), stderr);
+        std::fputs("\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    } catch (...) {
+        std::fputs("pippath: an unknown error ended the frame\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
 
 int RunGame(const LaunchOptions& o) {
     if (o.Headless && !o.Screenshot.empty()) {
@@ -108,7 +126,7 @@ int RunGame(const LaunchOptions& o) {
     engine::FrameTimeStats frameTimes;
     while (!app.QuitRequested() && (limit < 0 || frames < limit)) {
         const auto frameStart = std::chrono::steady_clock::now();
-        app.RunFrame();
+        RunFrameOrExit(app);
         if (o.Stats) frameTimes.Add(MillisecondsBetween(frameStart, std::chrono::steady_clock::now()));
         ++frames;
         if (player && player->Done()) break;
