@@ -1,5 +1,6 @@
-// How the game scales with the length of a level: the longest shipped level repeated 1, 10 and
-// 100 times (tiles, gaps and pool sequence), built by the real systems from a level file
+// How the game scales with the length of a level: the longest shipped level's track repeated 1,
+// 10 and 100 times (tiles and gaps; the pool offers each gap's tile in order, the walk's speed
+// scaled to keep its duration), built by the real systems from a level file
 // (InitLevelEvent through the game scene's main loop), and one headless frame of the whole
 // program with that track in place (screens, systems, views, tweens; the clock stopped in Play so
 // nothing moves on).
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr int LongestLevel = 8;
 
-// A copy of the assets whose longest level is `times` copies of itself, one after the other.
+// A copy of the assets whose longest level is `times` copies of its track, one after the other.
 class RepeatedLevelAssets {
 public:
     explicit RepeatedLevelAssets(int times)
@@ -38,17 +39,30 @@ public:
         fs::copy(PIPPATH_ASSETS_DIR, _dir, fs::copy_options::recursive);
         const fs::path file = _dir / "levels" / ("Level_" + std::to_string(LongestLevel) + ".json");
         nlohmann::json level = nlohmann::json::parse(std::ifstream(file));
-        const nlohmann::json elements = level["LevelElements"], pool = level["PlayerPoolSequence"]["Elements"];
+        const nlohmann::json elements = level["LevelElements"];
         const int length = elements.back()["Position"].get<int>() + 1;
-        nlohmann::json longElements = nlohmann::json::array(), longPool = nlohmann::json::array();
-        for (int k = 0; k < times; ++k) {
+        nlohmann::json longElements = nlohmann::json::array();
+        for (int k = 0; k < times; ++k)
             for (nlohmann::json e : elements) {
                 e["Position"] = e["Position"].get<int>() + k * length;
                 longElements.push_back(e);
             }
-            for (const auto& e : pool) longPool.push_back(e);
+        // The pool offers, in order, exactly the tile each gap takes (a run of gaps chains through
+        // 3s), so the loader's check finds the long level winnable.
+        nlohmann::json longPool = nlohmann::json::array();
+        for (size_t i = 0; i + 1 < longElements.size(); ++i) {
+            const int from = longElements[i]["Position"].get<int>(), to = longElements[i + 1]["Position"].get<int>();
+            int side = longElements[i]["ValueSideB"].get<int>();
+            for (int p = from + 1; p < to; ++p) {
+                const int other = p + 1 == to ? longElements[i + 1]["ValueSideA"].get<int>() : 3;
+                longPool.push_back({{"ValueSideA", side}, {"ValueSideB", other}});
+                side = other;
+            }
         }
         level["LevelElements"] = longElements;
+        // The walk keeps the level's own duration (the loader refuses a level that cannot be
+        // walked in its time limit).
+        level["PlayerMoveSpeed"]["Scale"] = level["PlayerMoveSpeed"]["Scale"].get<double>() * times;
         level["PlayerPoolSequence"]["Elements"] = longPool;
         std::ofstream(file) << level.dump();
     }
