@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/system/DataDirectoryLocator.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "shell/Autoplay/InGameMenuControls.h"
@@ -34,8 +36,21 @@ int RunGame(const LaunchOptions& o) {
         engine::Log::Error("pippath: --levels and --wrong-move need --autoplay");
         return 2;
     }
+    const char* environment = std::getenv("PIPPATH_ASSETS");
+    const engine::DataDirectoryResult assets = engine::LocateDataDirectory({.Name = "pippath",
+                                                                            .Marker = "config/GameConfig.json",
+                                                                            .Option = o.Assets,
+                                                                            .Environment = environment ? environment : "",
+                                                                            .ExecutableDirectory = engine::ExecutableDirectory(),
+                                                                            .BuildDirectory = o.BuildDirectory,
+                                                                            .BuildData = o.BuildAssets});
+    if (!assets.Found()) {
+        engine::Log::Error("pippath: " + assets.Error);
+        return 2;
+    }
     std::unique_ptr<engine::IPlatform> platform;
     PipPathGameDesc desc;
+    desc.AssetsDirectory = assets.Directory;
     desc.DataDirectory = o.DataDirectory;
     desc.Seed = o.Seed;
     if (o.Headless) {

@@ -232,4 +232,12 @@ bool SdlPlatform::IsFullscreen() const {
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+std::string ExecutableDirectory() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::string directory(path);
+    SDL_free(path);
+    return directory;
+}
+
 } // namespace engine
