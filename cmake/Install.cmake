@@ -1,7 +1,7 @@
 # Install rules and the Debian package. `cmake --install build --prefix P` puts the program in
 # P/bin, its data in P/share/pippath (where the program looks, relative to itself), the desktop
 # entry, the hicolor icons, the AppStream metainfo and the package documents. `make package`
-# (cpack) builds a .deb of the same files under /usr.
+# (cpack) builds a .deb of the same files under /usr, the program in /usr/games.
 
 include(GNUInstallDirs)
 
@@ -17,12 +17,15 @@ set(PIPPATH_DIST "${CMAKE_SOURCE_DIR}/dist")
 set(PIPPATH_DIST_BUILD "${CMAKE_BINARY_DIR}/dist")
 configure_file("${PIPPATH_DIST}/linux/${PIPPATH_APP_ID}.metainfo.xml.in" "${PIPPATH_DIST_BUILD}/${PIPPATH_APP_ID}.metainfo.xml" @ONLY)
 
-# Debian keeps a package's change log compressed, without a time stamp in the gzip header.
+# Debian keeps a package's change log and manual page compressed, without a time stamp in the gzip header.
 find_program(PIPPATH_GZIP gzip REQUIRED)
 add_custom_command(OUTPUT "${PIPPATH_DIST_BUILD}/changelog.gz"
   COMMAND "${PIPPATH_GZIP}" -9nc "${PIPPATH_DIST}/linux/changelog" > "${PIPPATH_DIST_BUILD}/changelog.gz"
   DEPENDS "${PIPPATH_DIST}/linux/changelog" VERBATIM)
-add_custom_target(pippath_dist ALL DEPENDS "${PIPPATH_DIST_BUILD}/changelog.gz")
+add_custom_command(OUTPUT "${PIPPATH_DIST_BUILD}/pippath.6.gz"
+  COMMAND "${PIPPATH_GZIP}" -9nc "${PIPPATH_DIST}/linux/pippath.6" > "${PIPPATH_DIST_BUILD}/pippath.6.gz"
+  DEPENDS "${PIPPATH_DIST}/linux/pippath.6" VERBATIM)
+add_custom_target(pippath_dist ALL DEPENDS "${PIPPATH_DIST_BUILD}/changelog.gz" "${PIPPATH_DIST_BUILD}/pippath.6.gz")
 
 install(TARGETS pippath RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/" DESTINATION "${CMAKE_INSTALL_DATADIR}/pippath")
@@ -32,6 +35,7 @@ foreach(size 48 64 128 256 512)
   install(FILES "${PIPPATH_DIST}/icons/pippath-${size}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" RENAME "${PIPPATH_APP_ID}.png")
 endforeach()
+install(FILES "${PIPPATH_DIST_BUILD}/pippath.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${PIPPATH_DIST}/linux/copyright" "${PIPPATH_DIST_BUILD}/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/pippath")
 
@@ -56,6 +60,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # opens at run time (without it the game plays silently).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-mixer-2.0-0")
-set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-set(CPACK_OUTPUT_FILE_PREFIX "${CMAKE_BINARY_DIR}/package")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/cmake/DebLayout.cmake")
 include(CPack)
