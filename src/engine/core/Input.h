@@ -14,6 +14,19 @@ struct Touch {
     EPhase Phase = EPhase::Began;
 };
 
+// The edges of the viewport the device covers or rounds (a notch, a status bar, a home
+// indicator), in drawable pixels from each side. Controls and read-outs stay inside; the scene
+// behind them may fill the whole viewport.
+struct SafeAreaInsets {
+    float Left = 0.0f, Top = 0.0f, Right = 0.0f, Bottom = 0.0f;
+
+    bool operator==(const SafeAreaInsets&) const = default;
+    // The safe part of a viewport of `size` pixels as fractions of it, origin bottom-left: the
+    // lower-left corner, then the upper-right one. Insets that leave nothing count as none.
+    glm::vec2 MinFraction(glm::ivec2 size) const;
+    glm::vec2 MaxFraction(glm::ivec2 size) const;
+};
+
 // Navigation input from keys or gamepad buttons: arrows or d-pad, Enter or A, Escape or B.
 enum class ENavigation { Up, Down, Left, Right, Submit, Cancel };
 
@@ -31,6 +44,7 @@ public:
     void SetTouch(const Touch& touch);
     void PressNavigation(ENavigation key);
     void SetViewportSize(glm::ivec2 size) { _viewportSize = size; }
+    void SetSafeArea(const SafeAreaInsets& insets) { _safeArea = insets; }
 
     // Game side.
     glm::vec2 MousePosition() const { return _mousePosition; }
@@ -42,6 +56,8 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
     bool GetNavigationDown(ENavigation key) const { return _navigation[static_cast<int>(key)]; }
     glm::ivec2 ViewportSize() const { return _viewportSize; }
+    // The viewport's unsafe edges this frame (the platform's IPlatform::SafeArea).
+    const SafeAreaInsets& SafeArea() const { return _safeArea; }
 
 private:
     static constexpr int ButtonCount = 3;
@@ -54,6 +70,7 @@ private:
     bool _navigation[6] = {};
     std::vector<Touch> _touches;
     glm::ivec2 _viewportSize{1080, 1920};
+    SafeAreaInsets _safeArea{};
 };
 
 } // namespace engine

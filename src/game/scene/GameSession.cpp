@@ -80,7 +80,7 @@ GameSession::GameSession(engine::Application& app, GameSessionDesc desc) : _app(
     app.Scenes().RegisterScene(SceneName, [this](engine::Scene& scene) {
         _objects = BuildGameScene(scene, *_look, _physics,
                                   Views::ViewServices{.Tweens = &_app.Tweens(), .Scheduler = &_app.GetScheduler(),
-                                                      .Random = &_app.GetRandom()});
+                                                      .Random = &_app.GetRandom(), .Input = &_app.GetInput()});
     });
 }
 
