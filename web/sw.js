@@ -1,8 +1,9 @@
 // The game's service worker: keeps this build's files in a cache named after the build, so the
 // game starts and plays with the network off after the first visit. A new build comes with a new
-// worker (its name and file list differ): it caches the new files beside the old ones and waits;
-// the page lets it take over when the game next starts (web/index.html), and it then deletes the
-// caches of older builds. Requests for anything else go to the network as usual.
+// worker (its name and file list differ): it caches the new files beside the old ones and waits
+// while a page of the old build is open (so a running game never mixes the files of two
+// builds); when the game next starts it takes over and deletes the caches of older builds.
+// Requests for anything else go to the network as usual.
 'use strict';
 const BUILD = '@PIPPATH_BUILD_ID@';
 const CACHE = 'pippath-' + BUILD;
@@ -20,10 +21,6 @@ self.addEventListener('activate', (event) => {
     }
     await self.clients.claim();
   })());
-});
-
-self.addEventListener('message', (event) => {
-  if (event.data === 'activate') self.skipWaiting();
 });
 
 self.addEventListener('fetch', (event) => {

@@ -119,7 +119,7 @@ test('after the first visit the game starts and plays a tile with the network go
   }
 });
 
-test('a new build replaces the cache of the old one when the game next starts', async () => {
+test('a new build waits while the old one plays, and replaces its cache when the game next starts', async () => {
   const root = await mkdtemp(path.join(os.tmpdir(), 'pippath-web-'));
   const copy = await serve(root);
   const context = await phoneContext(browser, { serviceWorkers: 'allow' });
@@ -145,12 +145,17 @@ test('a new build replaces the cache of the old one when the game next starts', 
     await until(page, async () => !!(await navigator.serviceWorker.getRegistration())?.waiting, null, 'the new worker');
     assert.ok(await page.evaluate(() => caches.has('pippath-feedfacefeedface')), 'the new build is cached beside the old');
     assert.equal(await page.evaluate(() => document.documentElement.innerHTML.includes('next build')), false, 'the old page still runs');
+    await page.close();
 
-    // The next start takes the new build and drops the old cache.
-    await page.reload();
-    await page.waitForFunction(() => document.documentElement.innerHTML.includes('next build'), null, { timeout: 30000 });
-    await waitForLevel(page);
-    assert.deepEqual(await page.evaluate(() => caches.keys()), [`pippath-${next}`]);
+    // The game's next start runs the new build, and the old cache is gone.
+    const again = await context.newPage();
+    const laterProblems = watchConsole(again);
+    await again.goto(`${copy.origin}/index.html`);
+    await waitForLevel(again);
+    assert.equal(await again.evaluate(() => document.documentElement.innerHTML.includes('next build')), true, 'the new page runs');
+    await until(again, async (name) => JSON.stringify(await caches.keys()) === JSON.stringify([name]), `pippath-${next}`,
+      'only the new cache');
+    assert.deepEqual(laterProblems, []);
     assert.deepEqual(problems, []);
   } finally {
     await context.close();
