@@ -116,6 +116,7 @@ pippath_web_program(engine-demo-web PAGE engine-demo.html TITLE "Pip Path engine
 target_include_directories(engine-demo-web PRIVATE "${CMAKE_SOURCE_DIR}/tools/engine-demo")
 
 # The game: the desktop's composition root on the web platform, installable and playable offline.
-# ?bot turns the autoplay player on, ?dpr=full draws at the device's full pixel ratio.
-pippath_web_program(pippath PAGE index.html TITLE "Pip Path" INSTALLABLE LIBRARY pippath_game OPTIONS bot dpr
+# ?bot turns the autoplay player on; ?log=debug (or ?verbose) shows the tracing in the console;
+# ?dpr=full draws at the device's full pixel ratio.
+pippath_web_program(pippath PAGE index.html TITLE "Pip Path" INSTALLABLE LIBRARY pippath_game OPTIONS bot log verbose dpr
   SOURCES "${PIPPATH_WEB_DIR}/game/main.cpp")

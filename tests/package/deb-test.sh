@@ -36,8 +36,8 @@ for size in 48 64 128 256 512; do
   [[ "$w" == "$size" && "$h" == "$size" ]] || fail "$icon is ${w}x${h}"
 done
 
-# A clean environment: no PIPPATH_ASSETS, a scratch home.
-run=(env -i "HOME=$scratch/home" "PATH=/usr/bin:/bin" "$program" --headless --autoplay --levels 1 --data-dir "$scratch/data")
+# A clean environment: no PIPPATH_ASSETS, a scratch home; --verbose for the LEVEL_COMPLETED line.
+run=(env -i "HOME=$scratch/home" "PATH=/usr/bin:/bin" "$program" --headless --autoplay --levels 1 --verbose --data-dir "$scratch/data")
 if strace -f -qq -o /dev/null true 2>/dev/null; then
   strace -f -qq -e trace=%file -o "$scratch/trace" "${run[@]}" >"$scratch/out.log" 2>&1 || { cat "$scratch/out.log"; fail "the unpacked game did not finish a level"; }
   grep -q "$root/usr/games/../share/pippath/config/GameConfig.json\|$root/usr/share/pippath/config/GameConfig.json" "$scratch/trace" ||

@@ -61,7 +61,7 @@ test('the first level comes up and a pool tile tapped by touch is placed on the 
   const problems = watchConsole(page);
   const lines = recordConsole(page);
   try {
-    await page.goto(`${server.origin}/index.html`);
+    await page.goto(`${server.origin}/index.html?log=debug`);
     const start = await waitForLevel(page, { level: 0 });
     assert.deepEqual([start.width, start.height], [720, 1280]);
     assert.equal(await page.locator('#overlay').isHidden(), true, 'the loading indicator goes with the first frame');
@@ -82,6 +82,9 @@ test('the first level comes up and a pool tile tapped by touch is placed on the 
     const after = await gameState(page);
     assert.ok(after.lastPosition > state.lastPosition, `the gap after ${state.lastPosition} is filled (${after.lastPosition})`);
     assert.ok(['Play', 'Tutorial'].includes(after.stage), `the run goes on (${after.stage})`);
+    // The game sounds in the browser too: the tap started the page's audio, under the music loop.
+    await page.waitForFunction(() => Module.pippathAudio && Module.pippathAudio.ctx.state === 'running', null, { timeout: 5000 });
+    assert.ok(await page.evaluate(() => [...Module.pippathAudio.voices.values()].some((v) => v.loop)), 'the music loop plays');
     await page.screenshot({ path: path.join(shots, 'web-game-placed.png') });
     assert.deepEqual(problems, []);
   } finally {
@@ -95,7 +98,7 @@ test('the bot finishes level 0 and the progress is still there after a reload', 
   const problems = watchConsole(page);
   const lines = recordConsole(page);
   try {
-    await page.goto(`${server.origin}/index.html?bot=1`);
+    await page.goto(`${server.origin}/index.html?bot=1&log=debug`);
     await waitForLevel(page, { level: 0 });
     await page.waitForFunction(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).botLevels >= 1, null,
       { timeout: 180000, polling: 250 });
@@ -112,7 +115,7 @@ test('the bot finishes level 0 and the progress is still there after a reload', 
     }, null, { timeout: 10000 });
     assert.equal((await gameState(page)).flushFailures, 0);
 
-    await page.goto(`${server.origin}/index.html`);
+    await page.goto(`${server.origin}/index.html?log=debug`);
     const again = await waitForLevel(page, { stages: ['GameStart', 'Tutorial', 'Play'] });
     assert.equal(again.level, 1, 'the game goes on at level 1');
     assert.equal(again.botLevels, 0, 'no bot without the page option');

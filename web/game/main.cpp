@@ -105,6 +105,8 @@ PageOptions ParsePageOptions(int argc, char** argv) {
                 engine::Log::Error("pippath: ?bot expects on, off or a number of levels; playing without the bot");
                 levels.reset();
             }
+        } else if (arg.starts_with("--log=") || arg == "--verbose") {
+            // Read by LogLevelOption.
         } else {
             engine::Log::Error(fmt::format("pippath: unknown option {} ignored", arg));
         }
@@ -143,6 +145,18 @@ std::string ControlsJson(Runtime::Composition::PipPathGame& game) {
     if (framing && game.GameCamera())
         if (const auto bounds = engine::MeshScreenBounds(framing->GetGameObject(), *game.GameCamera())) pool = RectJson(*bounds);
     return fmt::format("\"hud\":[{}],\"poolBounds\":{}", hud, pool);
+}
+
+// ?log=debug (or ?verbose) shows the game's tracing in the console; by default only warnings
+// and errors go there.
+void LogLevelOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        engine::ELogLevel level{};
+        if (arg == "--verbose") engine::Log::SetThreshold(engine::ELogLevel::Debug);
+        else if (arg.starts_with("--log=") && engine::Log::ParseLevel(arg.substr(6), level)) engine::Log::SetThreshold(level);
+        else if (arg.starts_with("--log=")) engine::Log::Warning("pippath: ?log expects debug, info, warning or error");
+    }
 }
 
 const char* StageNameOrThrow(EGameStage stage) {
@@ -196,6 +210,7 @@ std::string StateJson(GameProgram& p) {
 void Start(int argc, char** argv) {
     auto program = std::make_shared<GameProgram>();
     GameProgram& p = *program;
+    LogLevelOption(argc, argv);
     const PageOptions options = ParsePageOptions(argc, argv);
     const std::optional<int>& botLevels = options.BotLevels;
     p.Storage = std::make_unique<engine::WebStorage>();

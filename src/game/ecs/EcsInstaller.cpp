@@ -8,6 +8,7 @@
 #include "game/systems/GameInitializeSystem.h"
 #include "game/systems/GameOverObserverSystem.h"
 #include "game/systems/GameOverTransitionAnimationSystem.h"
+#include "game/systems/GameSoundSystem.h"
 #include "game/systems/GameStageSystem.h"
 #include "game/systems/InitDominoSystem.h"
 #include "game/systems/InitLevelSystem.h"
@@ -66,6 +67,8 @@ void EcsInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelfTo<GameOverTransitionAnimationSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialProcessorSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<GameStageSystem>().AsSingle();
+    // Presentation: last, so it hears the tick's outcome.
+    container.BindInterfacesAndSelfTo<GameSoundSystem>().AsSingle();
 
     container.BindInterfacesTo<EcsMainLoop>().AsSingle();
     container.BindInterfacesTo<DominoFabricLastNext>().AsSingle();

@@ -84,7 +84,7 @@ void PlayerMoveSystem::CompleteLevel(Views::PlayerView& view) {
     if (_finish->Count() > 0)
         if (auto* finish = _finish->Get<MonoLinkComponent<Views::FinishView>>(0).View) finish->OnFinish();
     view.OnDance();
-    engine::Log::Info("LEVEL_COMPLETED");
+    engine::Log::Debug("LEVEL_COMPLETED");
     if (_progress->Count() > 0) {
         auto& references = _progress->Get<GameDataComponent>(0).ReferenceGameData;
         if (_runtime->Count() > 0) {

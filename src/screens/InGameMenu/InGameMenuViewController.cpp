@@ -101,13 +101,13 @@ void InGameMenuViewController::OnLevelChanged(int levelIndex) {
 }
 
 void InGameMenuViewController::OnRestart() {
-    engine::Log::Info("OnRestart");
+    engine::Log::Debug("OnRestart");
     _tweens.KillAll(false);
     _world.NewEntity().Get<ECS::Game::Components::Events::RestartGameEvent>();
 }
 
 void InGameMenuViewController::OnNextLevelButton() {
-    engine::Log::Info("OnNextLevelButton");
+    engine::Log::Debug("OnNextLevelButton");
     _tweens.KillAll(false);
     _sceneLoading.LoadScene(NextLevelScene);
 }

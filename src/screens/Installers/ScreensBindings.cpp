@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "quilvo/UiBindExtensions.h"
 #include "screens/BlackScreen/BlackScreenViewController.h"
+#include "screens/Common/PopUpSounds.h"
 #include "screens/Common/UiClickHook.h"
 #include "screens/ConsentPopUp/ConsentWindow.h"
 #include "screens/Focus/FocusViewController.h"
@@ -28,6 +29,13 @@ void BindBlackScreenView(Container& container, engine::Transform& canvas) {
 
 void BindUiClickHook(Container& container) {
     container.Bind<KelvUtils::KelvAudio::IUiClickHook>().To<Common::UiClickHook>().AsSingle();
+}
+
+void BindPopUpSounds(Container& container) {
+    container.BindInterfacesTo<Common::PopUpSounds>()
+        .AsSingle()
+        .WithArguments(Quilvo::Signals::EWindowLayer::Local)
+        .NonLazy();
 }
 
 void BindSplashView(Container& container, engine::Transform& canvas) {

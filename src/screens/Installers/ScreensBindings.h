@@ -20,6 +20,8 @@ void BindBlackScreenView(engine::di::Container& container, engine::Transform& ca
 
 // Project context: the click hook that lets views declare interface sounds.
 void BindUiClickHook(engine::di::Container& container);
+// The "popup" sound of the pop-ups opening on the scene's local window layer.
+void BindPopUpSounds(engine::di::Container& container);
 
 // Splash scene: the splash view and its controller (the window is bound by the splash installer).
 void BindSplashView(engine::di::Container& container, engine::Transform& canvas);

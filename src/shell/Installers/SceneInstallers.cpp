@@ -49,6 +49,7 @@ void MenuUiPrefabInstaller::InstallBindings(Container& container) {
     container.Bind<engine::ui::Canvas>().FromInstance(canvas).NonLazy();
     ::Screens::Installers::BindQuestionPopUp(container, TransformOf(canvas));
     ::Screens::Installers::BindMainMenu(container, TransformOf(canvas));
+    ::Screens::Installers::BindPopUpSounds(container);
 }
 
 void GameInstaller::InstallBindings(Container& container) {
@@ -70,6 +71,7 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     ::Screens::Installers::BindGameHudViews(container, parent);
     ::Screens::Installers::BindFocusLayer(container, parent);
     ::Screens::Installers::BindQuestionPopUp(container, parent);
+    ::Screens::Installers::BindPopUpSounds(container);
 }
 
 } // namespace Runtime::Installers

@@ -28,7 +28,7 @@ TEST(LookFramingTest, PoolRowAndLabelsStayClearForEveryAspect) {
         h.Platform->SetDrawableSize(size);
         h.StartLevel();
         h.Frames(2);
-        const engine::Camera& camera = *h.Session.Camera();
+        const engine::Camera& camera = h.Camera();
         auto* player = h.App.Scenes().FindObjectOfType<ECS::Game::Views::PlayerView>();
         ASSERT_NE(player, nullptr);
         const float playerFeet = Screen(camera, player->GetTransform().Position()).y;

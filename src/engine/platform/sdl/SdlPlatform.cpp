@@ -208,7 +208,7 @@ void SdlPlatform::Present() {
     // otherwise hold up the window. Pads already plugged in arrive as added devices.
     if (!_gamepadsStarted) {
         _gamepadsStarted = true;
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Error(fmt::format("No gamepad support: {}", SDL_GetError()));
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning(fmt::format("No gamepad support: {}", SDL_GetError()));
     }
     if (_desc.FrameCap > 0) {
         const double target = 1.0 / _desc.FrameCap;
