@@ -92,6 +92,53 @@ test('the first level comes up and a pool tile tapped by touch is placed on the 
   }
 });
 
+// Hides the page (or shows it again) as the browser does when the tab goes to the background.
+function setHidden(page, hidden) {
+  return page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a lost focus or a hidden tab pauses the walk, and the keys play tiles and resume', async () => {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  const problems = watchConsole(page);
+  try {
+    await page.goto(`${server.origin}/index.html`);
+    await waitForLevel(page, { level: 0 });
+    await untilFrames(page, 20);
+    await page.keyboard.press('1'); // the only tile on offer: the walk starts
+    await page.waitForFunction(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).stage === 'Play', null,
+      { timeout: 20000 });
+    assert.equal((await gameState(page)).paused, false);
+
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    await untilFrames(page, 5);
+    assert.equal((await gameState(page)).paused, true, 'another window took the focus');
+    await page.keyboard.press('Escape');
+    await untilFrames(page, 5);
+    assert.equal((await gameState(page)).paused, false, 'Escape on the pause pop-up resumes');
+
+    await setHidden(page, true);
+    const hiddenAt = (await gameState(page)).frames;
+    await page.waitForTimeout(300);
+    assert.ok((await gameState(page)).frames <= hiddenAt + 1, 'no frames while hidden');
+    await setHidden(page, false);
+    await untilFrames(page, 5);
+    const back = await gameState(page);
+    assert.equal(back.paused, true, 'coming back shows the pause pop-up');
+    assert.equal(back.stage, 'Play');
+    await page.keyboard.press('p');
+    await untilFrames(page, 5);
+    assert.equal((await gameState(page)).paused, false);
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
 test('the bot finishes level 0 and the progress is still there after a reload', async () => {
   const context = await phoneContext(browser);
   const page = await context.newPage();

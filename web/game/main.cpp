@@ -6,11 +6,11 @@
 // most N.
 //
 // The page can ask what the game shows: Module.ccall('pippath_game_state', 'string') answers a
-// JSON object with the frames drawn, the drawable size, the game scene's stage, level index and
-// last filled track position, its pool tiles (pips, whether each fits the next gap, and centre
-// in the game's screen pixels, from the bottom-left), the safe area's insets, the rectangles of
-// the HUD's and menu's images and of the pool, the bot's completed levels and the storage's
-// state. Tests read it; the game never does.
+// JSON object with the frames drawn, the drawable size, the game scene's stage, whether the run
+// is paused, its level index and last filled track position, its pool tiles (pips, whether each
+// fits the next gap, and centre in the game's screen pixels, from the bottom-left), the safe
+// area's insets, the rectangles of the HUD's and menu's images and of the pool, the bot's
+// completed levels and the storage's state. Tests read it; the game never does.
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -28,11 +28,13 @@
 #include "engine/ui/Image.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "game/systems/PlaceDominoSystem.h"
+#include "game/systems/PoolTileSelection.h"
 #include "game/systems/SystemsCommon.h"
 #include "game/views/DominoView.h"
 #include "game/views/look/Framing.h"
 #include "screens/GameHud/GameHoodView.h"
 #include "screens/InGameMenu/InGameMenuView.h"
+#include "screens/Pause/PauseButtonView.h"
 #include "shell/Autoplay/InGameMenuControls.h"
 #include "shell/Autoplay/ScreenAutoplay.h"
 #include "shell/Composition/PipPathGame.h"
@@ -132,12 +134,13 @@ void AppendImageRects(std::string& list, engine::GameObject& root, const engine:
     }
 }
 
-// What the player reads and taps over the game scene: the HUD's and the in-game menu's images
-// (not the menu's full-screen dimmer), and the pool's rectangle on screen.
+// What the player reads and taps over the game scene: the HUD's, the pause button's and the
+// in-game menu's images (not the menu's full-screen dimmer), and the pool's rectangle on screen.
 std::string ControlsJson(Runtime::Composition::PipPathGame& game) {
     std::string hud;
     engine::SceneManager& scenes = game.App().Scenes();
     if (auto* view = scenes.FindObjectOfType<Screens::GameHud::GameHoodView>()) AppendImageRects(hud, view->GetGameObject(), nullptr);
+    if (auto* pause = scenes.FindObjectOfType<Screens::Pause::PauseButtonView>()) AppendImageRects(hud, pause->GetGameObject(), nullptr);
     if (auto* menu = scenes.FindObjectOfType<Screens::InGameMenu::InGameMenuView>())
         AppendImageRects(hud, menu->GetGameObject(), menu->FaderAll);
     std::string pool = "null";
@@ -167,7 +170,7 @@ const char* StageNameOrThrow(EGameStage stage) {
 // What the game scene shows, as JSON (stage null and an empty pool outside the game scene).
 std::string StateJson(GameProgram& p) {
     Runtime::Composition::PipPathGame& game = *p.Game;
-    std::string scene = "\"stage\":null,\"level\":null,\"lastPosition\":null,\"pool\":[]";
+    std::string scene = "\"stage\":null,\"paused\":false,\"level\":null,\"lastPosition\":null,\"pool\":[]";
     engine::di::Container* container = game.GameContainer();
     World* world = container ? container->TryResolve<World>() : nullptr;
     const Entity stageEntity = world ? Ext::GetEntity<GameStageComponent>(*world) : Entity{};
@@ -191,8 +194,8 @@ std::string StateJson(GameProgram& p) {
             pool += fmt::format("{}{{\"x\":{:.1f},\"y\":{:.1f},\"a\":{},\"b\":{},\"fits\":{}}}", pool.empty() ? "" : ",", screen.x,
                                 screen.y, value.SideValueA, value.SideValueB, PlaceDominoSystem::Matches(before, value, after));
         }
-        scene = fmt::format("\"stage\":\"{}\",\"level\":{},\"lastPosition\":{},\"pool\":[{}]",
-                            StageNameOrThrow(stageEntity.Get<GameStageComponent>().Value),
+        scene = fmt::format("\"stage\":\"{}\",\"paused\":{},\"level\":{},\"lastPosition\":{},\"pool\":[{}]",
+                            StageNameOrThrow(stageEntity.Get<GameStageComponent>().Value), IsRunPaused(*world),
                             progress.Get<GameDataComponent>().ReferenceGameData.CurrentLevelIndex->Value(),
                             last.Count() > 0 ? fmt::format("{}", last.Get<PositionComponent>(0).Value) : "null", pool);
     }

@@ -13,10 +13,12 @@
 #include "game/systems/InitDominoSystem.h"
 #include "game/systems/InitLevelSystem.h"
 #include "game/systems/InitPlayerSystem.h"
+#include "game/systems/PauseSystem.h"
 #include "game/systems/PlaceDominoSystem.h"
 #include "game/systems/PlayerMoveSystem.h"
 #include "game/systems/RestartGameSystem.h"
 #include "game/systems/SaveGameDataSystem.h"
+#include "game/systems/SelectDominoByKeySystem.h"
 #include "game/systems/SelectDominoSystem.h"
 #include "game/systems/SetPositionSystem.h"
 #include "game/systems/TutorialProcessorSystem.h"
@@ -62,6 +64,10 @@ void EcsInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelfTo<PlayerMoveSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<FillPoolSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<SelectDominoSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<SelectDominoByKeySystem>().AsSingle();
+    // After the systems that take the player's choices, so that they see the whole frame of a
+    // resume as paused.
+    container.BindInterfacesAndSelfTo<PauseSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<PlaceDominoSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<CameraMoveSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<GameOverTransitionAnimationSystem>().AsSingle();

@@ -16,6 +16,7 @@
 #include "game/signals/SignalBindProperties.h"
 #include "game/signals/SignalMakeHudButtonsVisible.h"
 #include "game/signals/SignalOpenUi.h"
+#include "screens/Common/DefaultSelection.h"
 
 namespace Screens::InGameMenu {
 
@@ -53,6 +54,9 @@ void InGameMenuViewController::Initialize() {
     engine::GameObject& view = View.GetGameObject();
     OnClick(View.RetryButton, view, _subscriptions, [this] { OnRestart(); });
     OnClick(View.NextLevelButton, view, _subscriptions, [this] { OnNextLevelButton(); });
+    // Each card shows with its button focused, for the keyboard and the gamepad.
+    if (View.RetryContainer && View.RetryButton) Common::AddDefaultSelection(*View.RetryContainer, *View.RetryButton);
+    if (View.NextLevelButton) Common::AddDefaultSelection(View.NextLevelButton->GetGameObject(), *View.NextLevelButton);
     _signalBus.SubscribeUntilDestroyed<SignalBindProperties>(view, [this](const SignalBindProperties& signal) { Bind(signal.Data); });
     engine::GameObject* playButton = View.PlayButton;
     if (!playButton) return;

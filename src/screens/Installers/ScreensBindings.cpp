@@ -11,6 +11,10 @@
 #include "screens/InGameMenu/InGameMenuScreenWindow.h"
 #include "screens/MainMenu/MainMenuViewController.h"
 #include "screens/MainMenu/MainMenuWindow.h"
+#include "screens/Pause/PauseButtonController.h"
+#include "screens/Pause/PauseViewController.h"
+#include "screens/Pause/PauseWindow.h"
+#include "screens/Common/SelectionOutline.h"
 #include "screens/Splash/SplashLoadGameScreen.h"
 #include "screens/TouchPad/TouchpadViewController.h"
 
@@ -51,6 +55,16 @@ void BindGameHudViews(Container& container, engine::Transform& canvas) {
     Quilvo::BindUiView<TouchPad::TouchpadViewController, TouchPad::TouchpadView>(
         container, TouchPad::TouchpadView::MakeTemplate(scenes), &canvas);
 }
+
+void BindPauseScreens(Container& container, engine::Transform& canvas) {
+    engine::SceneManager& scenes = ScenesOf(container);
+    Quilvo::BindUiView<Pause::PauseButtonController, Pause::PauseButtonView>(container, Pause::PauseButtonView::MakeTemplate(scenes),
+                                                                            &canvas);
+    Quilvo::BindUiView<Pause::PauseViewController, Pause::PauseView>(container, Pause::PauseView::MakeTemplate(scenes), &canvas);
+    Quilvo::BindWindow<Pause::PauseWindow>(container);
+}
+
+void BindSelectionOutline(Container& container) { Common::MakeSelectionOutline(ScenesOf(container)); }
 
 void BindInGameMenu(Container& container, engine::Transform& canvas) {
     Quilvo::BindUiView<InGameMenu::InGameMenuViewController, InGameMenu::InGameMenuView>(

@@ -30,6 +30,15 @@ void BindSplashView(engine::di::Container& container, engine::Transform& canvas)
 // The HUD window (GameHudWindow) is bound by the game installer. Needs engine::ecs::World.
 void BindGameHudViews(engine::di::Container& container, engine::Transform& canvas);
 
+// Game scene: the HUD's pause button (its controller joins GameHudWindow) and the pause pop-up
+// (PauseWindow) with its view and controller. The request that opens it (WindowPauseMenuRequests)
+// is bound by the game installer. Needs engine::ecs::World and engine::tween::TweenManager; uses
+// the audio service's switches when the context reaches them.
+void BindPauseScreens(engine::di::Container& container, engine::Transform& canvas);
+
+// Project context: the ring that shows the keyboard and gamepad focus on every screen.
+void BindSelectionOutline(engine::di::Container& container);
+
 // Game scene: the in-game menu's view, controller and window (InGameMenuWindow), opened by the
 // simulation. Needs engine::ecs::World, ISceneLoadingManager and engine::tween::TweenManager.
 void BindInGameMenu(engine::di::Container& container, engine::Transform& canvas);

@@ -84,6 +84,7 @@ void ProjectUiPrefabInstaller::InstallBindings(Container& container) {
     Screens::Common::MakeScreenCanvas(canvas, 1000);
     Screens::Installers::BindBlackScreenView(container, canvas.GetTransform());
     Screens::Installers::BindUiClickHook(container);
+    Screens::Installers::BindSelectionOutline(container);
     // Over the black screen: says once when the saved progress could not be read.
     container.BindInterfacesAndSelfTo<Screens::SaveNotice::SaveNoticeController>().AsSingle().NonLazy();
 }

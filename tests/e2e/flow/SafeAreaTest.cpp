@@ -17,6 +17,7 @@
 #include "game/views/look/Framing.h"
 #include "screens/GameHud/GameHoodView.h"
 #include "screens/InGameMenu/InGameMenuView.h"
+#include "screens/Pause/PauseButtonView.h"
 #include "shell/Composition/PipPathGame.h"
 
 namespace {
@@ -24,10 +25,11 @@ namespace {
 using Runtime::Composition::PipPathGame;
 
 // The rectangles of what the player reads and taps on the first level's start screen: every
-// visible image of the HUD and of the in-game menu (not the menu's full-screen dimmer), and the
-// pool with its tray.
+// visible image of the HUD, the pause button and the in-game menu (not the menu's full-screen
+// dimmer), and the pool with its tray.
 struct Footprint {
     std::vector<std::pair<std::string, engine::Rect>> Parts;
+    bool Pause = false;
 };
 
 void AddImages(Footprint& out, engine::GameObject& root, const engine::GameObject* skip) {
@@ -56,6 +58,9 @@ Footprint StartScreen(const engine::SafeAreaInsets& insets, glm::ivec2 size) {
         auto* pool = game.App().Scenes().FindObjectOfType<ECS::Game::Views::Look::PoolFraming>();
         if (!hud || !pool || !game.GameCamera()) continue;
         AddImages(out, hud->GetGameObject(), nullptr);
+        auto* pause = game.App().Scenes().FindObjectOfType<Screens::Pause::PauseButtonView>();
+        if (pause) AddImages(out, pause->GetGameObject(), nullptr);
+        out.Pause = pause != nullptr;
         AddImages(out, menu->GetGameObject(), menu->FaderAll);
         if (const auto bounds = engine::MeshScreenBounds(pool->GetGameObject(), *game.GameCamera()))
             out.Parts.emplace_back("pool", *bounds);
@@ -67,7 +72,7 @@ Footprint StartScreen(const engine::SafeAreaInsets& insets, glm::ivec2 size) {
 // A phone of 360 x 780 CSS pixels at three device pixels each, with a notch band of 47 CSS
 // pixels at the top and a home indicator band of 34 at the bottom; in landscape the notch is at
 // the side.
-TEST(SafeAreaTest, NothingOfTheHudTheMenuOrThePoolLiesInTheBandsOfANotchedPhone) {
+TEST(SafeAreaTest, NothingOfTheHudThePauseButtonTheMenuOrThePoolLiesInTheBandsOfANotchedPhone) {
     struct Case {
         const char* What;
         glm::ivec2 Size;
@@ -90,6 +95,7 @@ TEST(SafeAreaTest, NothingOfTheHudTheMenuOrThePoolLiesInTheBandsOfANotchedPhone)
                 << c.What << ": " << name << fmt::format(" ({:.0f},{:.0f})-({:.0f},{:.0f})", r.Min.x, r.Min.y, r.Max.x, r.Max.y);
         }
         EXPECT_TRUE(sawPool) << c.What;
+        EXPECT_TRUE(fitted.Pause) << c.What << ": the pause button shows";
 
         // Without insets the same screen reaches into those bands: the check above means something.
         const Footprint whole = StartScreen({}, c.Size);
