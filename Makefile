@@ -22,7 +22,7 @@ play: build
 # Installs the game, its data, desktop entry, icons, metainfo and manual page under PREFIX.
 PREFIX ?= /usr/local
 install: build
-	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
+	$(CMAKE) --install $(BUILD) --prefix $(PREFIX) --strip
 
 # The Debian package (CPack), into $(BUILD)/package/.
 package: build

@@ -64,6 +64,7 @@ int RunGame(const LaunchOptions& o) {
         auto sdl = std::make_unique<engine::SdlPlatform>(engine::WindowDesc{.Width = o.Width,
                                                                             .Height = o.Height,
                                                                             .Title = "Pip Path",
+                                                                            .AppId = "org.pippath.PipPath",
                                                                             .VSync = !picture,
                                                                             .FrameCap = picture ? 0 : 60,
                                                                             .Fullscreen = o.Fullscreen,

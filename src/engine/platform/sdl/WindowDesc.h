@@ -8,6 +8,9 @@ struct WindowDesc {
     int Width = 1280;
     int Height = 720;
     std::string Title = "Pip Path";
+    // The window's class on X11 and application id on Wayland, so the desktop pairs the window
+    // with the installed desktop entry of that name (and its icon). Empty: the program's name.
+    std::string AppId;
     bool VSync = true;
     // At most this many frames per second (0: no cap). Also holds where vsync is not honoured.
     int FrameCap = 60;
