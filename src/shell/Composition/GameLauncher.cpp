@@ -64,12 +64,12 @@ int RunGame(const LaunchOptions& o) {
         auto sdl = std::make_unique<engine::SdlPlatform>(engine::WindowDesc{.Width = o.Width,
                                                                             .Height = o.Height,
                                                                             .Title = "Pip Path",
-                                                                            .AppId = "org.pippath.PipPath",
                                                                             .VSync = !picture,
                                                                             .FrameCap = picture ? 0 : 60,
                                                                             .Fullscreen = o.Fullscreen,
                                                                             .Samples = 0,
-                                                                            .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0});
+                                                                            .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0,
+                                                                            .AppId = "org.pippath.PipPath"});
         desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
         try {
             desc.AudioBackend = std::make_unique<engine::MixerAudioBackend>();

@@ -8,9 +8,6 @@ struct WindowDesc {
     int Width = 1280;
     int Height = 720;
     std::string Title = "Pip Path";
-    // The window's class on X11 and application id on Wayland, so the desktop pairs the window
-    // with the installed desktop entry of that name (and its icon). Empty: the program's name.
-    std::string AppId;
     bool VSync = true;
     // At most this many frames per second (0: no cap). Also holds where vsync is not honoured.
     int FrameCap = 60;
@@ -22,6 +19,9 @@ struct WindowDesc {
     // When positive, every frame lasts this long for the game whatever the clock says (for
     // pictures that repeat exactly).
     double FixedFrameSeconds = 0.0;
+    // The window's class on X11 and application id on Wayland, so the desktop pairs the window
+    // with the installed desktop entry of that name (and its icon). Empty: the program's name.
+    std::string AppId;
 };
 
 } // namespace engine
