@@ -21,7 +21,7 @@ struct WindowDesc {
     double FixedFrameSeconds = 0.0;
     // The window's class on X11 and application id on Wayland, so the desktop pairs the window
     // with the installed desktop entry of that name (and its icon). Empty: the program's name.
-    std::string AppId;
+    std::string AppId{};
 };
 
 } // namespace engine
