@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -26,6 +27,23 @@ namespace {
 constexpr long long StuckAfterFrames = 60LL * 60 * 60;
 
 } // namespace
+
+void RunFrameOrExit(engine::Application& app) {
+    try {
+        app.RunFrame();
+    } catch (const std::exception& error) {
+        // Written without allocating: the error may be a failed allocation.
+        std::fputs("pippath: ", stderr);
+        std::fputs(error.what(), stderr);
+        std::fputs("\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    } catch (...) {
+        std::fputs("pippath: an unknown error ended the frame\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
 
 int RunGame(const LaunchOptions& o) {
     if (o.Headless && !o.Screenshot.empty()) {
@@ -92,7 +110,7 @@ int RunGame(const LaunchOptions& o) {
     long long frames = 0;
     const long long limit = o.Frames >= 0 ? o.Frames : (o.Headless && o.Levels >= 0 ? StuckAfterFrames : -1);
     while (!app.QuitRequested() && (limit < 0 || frames < limit)) {
-        app.RunFrame();
+        RunFrameOrExit(app);
         ++frames;
         if (player && player->Done()) break;
     }

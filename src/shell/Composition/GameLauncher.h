@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Application;
+}
+
 namespace Runtime::Composition {
 
 struct LaunchOptions {
@@ -36,5 +40,11 @@ struct LaunchOptions {
 // did what was asked, 1 when it failed (a failure is logged), 2 for options that cannot go
 // together (also for data that cannot be found: the message says where it was looked for).
 int RunGame(const LaunchOptions& options);
+
+// Runs one frame. An exception that escapes it ends the program at once with its message on
+// standard error and exit code 1. Nothing is torn down: after a failed allocation the teardown
+// could allocate again and end in std::terminate, and every save is already on disk (writes are
+// synchronous).
+void RunFrameOrExit(engine::Application& app);
 
 } // namespace Runtime::Composition
