@@ -154,6 +154,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     pool.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     auto& framing = pool.AddComponent<Views::Look::PoolFraming>();
     framing.Target = &camera;
+    framing.Screen = services.Input;
     framing.Slots = 4;
     framing.Spacing = PoolSpacing;
     framing.RowHeight = PoolTrayLength;

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "quilvo/customselectables/CustomButton.h"
+#include "screens/Common/SafeAreaFitter.h"
 #include "screens/Common/ScreenWidgets.h"
 
 namespace Screens::InGameMenu {
@@ -123,6 +124,8 @@ engine::Template<InGameMenuView> InGameMenuView::MakeTemplate(engine::SceneManag
         fader.AddComponent<engine::ui::Image>().SetColor(Palette::Dim);
         fader.GetComponent<engine::ui::Image>()->RaycastTarget = false;
         view.FaderAll = &fader;
+        // Its contents keep clear of a notch and a home indicator; the dimmer covers them too.
+        root.AddComponent<SafeAreaFitter>().Bleed = {&fader};
 
         view.LevelCounterUIView = &MakeLevelCounter(root);
         view.PlayButton = &MakePlayBadge(root);

@@ -14,9 +14,10 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FrameTimeStats.h"
-#include "engine/platform/system/ProcessMemory.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/system/DataDirectoryLocator.h"
+#include "engine/platform/system/ProcessMemory.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -80,9 +81,22 @@ int RunGame(const LaunchOptions& o) {
         engine::Log::Error("pippath: --levels and --wrong-move need --autoplay");
         return 2;
     }
+    const char* environment = std::getenv("PIPPATH_ASSETS");
+    const engine::DataDirectoryResult assets = engine::LocateDataDirectory({.Name = "pippath",
+                                                                            .Marker = "config/GameConfig.json",
+                                                                            .Option = o.Assets,
+                                                                            .Environment = environment ? environment : "",
+                                                                            .ExecutableDirectory = engine::ExecutableDirectory(),
+                                                                            .BuildDirectory = o.BuildDirectory,
+                                                                            .BuildData = o.BuildAssets});
+    if (!assets.Found()) {
+        engine::Log::Error("pippath: " + assets.Error);
+        return 2;
+    }
     std::unique_ptr<engine::IPlatform> platform;
     const engine::SdlPlatform* window = nullptr;
     PipPathGameDesc desc;
+    desc.AssetsDirectory = assets.Directory;
     desc.DataDirectory = o.DataDirectory;
     desc.Seed = o.Seed;
     if (o.Headless) {
@@ -102,7 +116,8 @@ int RunGame(const LaunchOptions& o) {
                                                                             .FrameCap = picture ? 0 : 60,
                                                                             .Fullscreen = o.Fullscreen,
                                                                             .Samples = 0,
-                                                                            .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0});
+                                                                            .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0,
+                                                                            .AppId = "org.pippath.PipPath"});
         desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
         // The device opens on a worker while the window shows its first frames; a machine
         // without a sound device still plays, silently (the backend logs why).

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
@@ -16,10 +17,17 @@ void PoolFraming::Fit() {
     if (!camera) return;
     const float halfHeight = Distance * std::tan(glm::radians(camera->Lens.FieldOfView) * 0.5f);
     const float halfWidth = halfHeight * camera->Aspect();
+    glm::vec2 low(0.0f), high(1.0f);
+    if (Screen) {
+        low = Screen->SafeArea().MinFraction(Screen->ViewportSize());
+        high = Screen->SafeArea().MaxFraction(Screen->ViewportSize());
+    }
     const float rowWidth = static_cast<float>(std::max(Slots, 1)) * Spacing;
-    const float scale = std::min({MaxScale, 2.0f * halfWidth * 0.97f / rowWidth, 2.0f * halfHeight * MaxHeight / RowHeight});
-    const float y = -halfHeight * (1.0f - 2.0f * BottomMargin) + 0.5f * scale * RowHeight;
-    GetTransform().SetLocalPosition({0.0f, y, Distance});
+    const float scale = std::min(
+        {MaxScale, 2.0f * halfWidth * (high.x - low.x) * 0.97f / rowWidth, 2.0f * halfHeight * MaxHeight / RowHeight});
+    const float x = halfWidth * (low.x + high.x - 1.0f);
+    const float y = -halfHeight * (1.0f - 2.0f * (BottomMargin + low.y)) + 0.5f * scale * RowHeight;
+    GetTransform().SetLocalPosition({x, y, Distance});
     GetTransform().SetLocalScale(glm::vec3(scale));
 }
 

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Camera;
+class Input;
 class TextLabel;
 } // namespace engine
 
@@ -13,9 +14,12 @@ namespace ECS::Game::Views::Look {
 // Keeps the pool row (its object, a child of the camera looking along the camera's +z) at the
 // bottom of the camera's view for any aspect: the row of `Slots` places `Spacing` apart scaled
 // down to fit the width and at most `MaxHeight` of the view's height, never above `MaxScale`.
+// With a `Screen`, the row keeps inside its safe area (above a home indicator, between the
+// side insets of a notch).
 class PoolFraming final : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> Target;
+    const engine::Input* Screen = nullptr;
     float Distance = 6.5f;
     int Slots = 4;
     float Spacing = 1.2f;
