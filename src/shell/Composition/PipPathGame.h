@@ -53,7 +53,7 @@ struct PipPathGameDesc {
     std::filesystem::path FontPath = PIPPATH_FONT;
     // The font being loaded elsewhere (a worker started before the window opens); not valid:
     // FontPath is loaded here, when a render backend is given.
-    std::future<std::unique_ptr<engine::Font>> FontLoad;
+    std::future<std::unique_ptr<engine::Font>> FontLoad{};
     // Plays the game's sound (the launcher picks the platform's); null: silent.
     std::unique_ptr<engine::IAudioBackend> AudioBackend = nullptr;
 };
