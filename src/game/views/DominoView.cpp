@@ -25,14 +25,40 @@ const glm::vec3 Up{0.0f, 1.0f, 0.0f};
 glm::quat TurnAboutUp(float degrees) { return glm::angleAxis(glm::radians(degrees), Up); }
 } // namespace
 
+void DominoView::DeferVisual(std::function<void(DominoView&)> build,
+                             std::vector<std::shared_ptr<engine::Material>> materials) {
+    _buildVisual = std::move(build);
+    _pending = PendingVisual{};
+    _pending.Materials = std::move(materials);
+}
+
+void DominoView::BuildVisual() {
+    if (!_buildVisual) return;
+    const auto build = std::move(_buildVisual);
+    _buildVisual = nullptr;
+    build(*this); // the parts start with the materials kept meanwhile
+    PendingVisual pending = std::move(_pending);
+    _pending = PendingVisual{};
+    if (pending.Mesh) SetMesh(std::move(pending.Mesh));
+    if (pending.Outline) EnableOutline(*pending.Outline);
+    if (pending.Dots) SetDots(pending.Dots->first, pending.Dots->second);
+    if (pending.Turned && MeshTransform) MeshTransform->SetLocalRotation(TurnAboutUp(180.0f));
+    if (pending.Highlight) SetHighlight(*pending.Highlight);
+}
+
 void DominoView::SetMesh(std::shared_ptr<engine::Mesh> mesh) {
+    if (_buildVisual) {
+        _pending.Mesh = std::move(mesh);
+        return;
+    }
     if (_meshFilter) _meshFilter->SetMesh(std::move(mesh));
 }
 
 void DominoView::SetMaterial(std::shared_ptr<engine::Material> baseMaterial, std::shared_ptr<engine::Material> materialSideA,
                              std::shared_ptr<engine::Material> materialSideB, bool isTransparent) {
-    if (!_meshRenderer) return;
-    auto materials = _meshRenderer->GetMaterials();
+    const bool pending = static_cast<bool>(_buildVisual);
+    if (!pending && !_meshRenderer) return;
+    auto materials = pending ? _pending.Materials : _meshRenderer->GetMaterials();
     if (!isTransparent) {
         const auto put = [&](int slot, std::shared_ptr<engine::Material> material) {
             if (slot < 0) return;
@@ -43,15 +69,25 @@ void DominoView::SetMaterial(std::shared_ptr<engine::Material> baseMaterial, std
         put(IndexSideA, std::move(materialSideA));
         put(IndexSideB, std::move(materialSideB));
     }
-    _meshRenderer->SetMaterials(std::move(materials));
+    if (pending) _pending.Materials = std::move(materials);
+    else _meshRenderer->SetMaterials(std::move(materials));
 }
 
 void DominoView::EnableOutline(bool enable) {
+    if (_buildVisual) {
+        _pending.Outline = enable;
+        return;
+    }
     if (Ouline) Ouline->GetGameObject().SetActive(enable);
     if (MeshTransform) MeshTransform->GetGameObject().SetActive(!enable);
 }
 
 void DominoView::SetDots(int sideA, int sideB) {
+    if (_buildVisual) {
+        _pending.Dots = {sideA, sideB};
+        _pending.Turned = _pending.Turned || sideB < sideA;
+        return;
+    }
     const auto show = [](engine::TextLabel* label, int value) {
         if (!label) return;
         label->SetText(std::to_string(value));
@@ -67,6 +103,11 @@ void DominoView::PlaySetPositionAnimation() {
 }
 
 void DominoView::SetHighlight(bool enabled) {
+    if (_buildVisual) {
+        _pending.Highlight = enabled;
+        if (Animator) Animator->SetBool("Highlight", enabled);
+        return;
+    }
     if (Ouline_) Ouline_->SetWidth(5.0f);
     if (Animator) Animator->SetBool("Highlight", enabled);
     // A gold silhouette around the body, so the highlighted tile stands out in the pool.

@@ -1,6 +1,10 @@
 #pragma once
+#include <functional>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/rx/Disposable.h"
 #include "engine/tween/Sequence.h"
@@ -92,8 +96,28 @@ public:
 
     void OnDestroy() override;
 
+    // A template may leave the body, the outline and the labels (MeshTransform, Ouline, _sideA,
+    // _sideB and their components) to be built when the tile is first shown: a long track's far
+    // tiles never pay for them. Until then the operations above keep what they set and
+    // BuildVisual applies it once `build` has made the parts, which start with `materials`.
+    void DeferVisual(std::function<void(DominoView&)> build, std::vector<std::shared_ptr<engine::Material>> materials);
+    void BuildVisual();
+    bool VisualPending() const { return static_cast<bool>(_buildVisual); }
+    const std::vector<std::shared_ptr<engine::Material>>& PendingMaterials() const { return _pending.Materials; }
+
 private:
     void BuildPath();
+
+    struct PendingVisual {
+        std::shared_ptr<engine::Mesh> Mesh;
+        std::vector<std::shared_ptr<engine::Material>> Materials;
+        std::optional<bool> Outline;
+        std::optional<std::pair<int, int>> Dots;
+        bool Turned = false;
+        std::optional<bool> Highlight;
+    };
+    std::function<void(DominoView&)> _buildVisual;
+    PendingVisual _pending;
 
     ViewServices _services;
     engine::rx::CompositeDisposable _timers;

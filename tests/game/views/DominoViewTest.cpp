@@ -5,6 +5,9 @@
 #include "e2e/game/GameHarness.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineEffect.h"
 #include "engine/render/TextLabel.h"
 #include "game/views/PlayerView.h"
 #include "game/views/look/GameLook.h"
@@ -71,6 +74,44 @@ TEST_F(ViewFixture, DotsHideAtMinusOneAndTurnTheBodyOnlyOneWay) {
     EXPECT_NE(tile.MeshTransform->LocalRotation(), identity);
     tile.SetDots(2, 5);
     EXPECT_NE(tile.MeshTransform->LocalRotation(), identity) << "never turned back";
+}
+
+// A tile is built with only its place and path; its body, outline and labels are made when the
+// culling first shows it, and what was set on it meanwhile is then on screen exactly as if the
+// parts had existed all along.
+TEST_F(ViewFixture, ATileShowsWhatWasSetOnItBeforeItsPartsWereMade) {
+    const auto mesh = std::make_shared<engine::Mesh>();
+    const auto material = ECS::Game::Views::Look::GameLook::MakeMaterial({0.2f, 0.4f, 0.6f, 1.0f});
+    const auto apply = [&](DominoView& tile) {
+        tile.SetDots(5, 2);
+        tile.SetDots(1, 4);
+        tile.SetMesh(mesh);
+        tile.SetMaterial(material, nullptr, material, false);
+        tile.EnableOutline(true);
+        tile.SetHighlight(true);
+    };
+    DominoView& early = h.Game.Game().Look().InstantiateDomino("Domino");
+    ASSERT_TRUE(early.VisualPending());
+    EXPECT_EQ(early.MeshTransform, nullptr);
+    apply(early);
+    DominoView& late = NewTile();
+    ASSERT_FALSE(late.VisualPending());
+    apply(late);
+    h.Frames(1);
+    ASSERT_FALSE(early.VisualPending());
+    ASSERT_NE(early.MeshTransform, nullptr);
+
+    EXPECT_EQ(early._sideA->Text(), late._sideA->Text());
+    EXPECT_EQ(early._sideB->Text(), "4");
+    EXPECT_EQ(early.MeshTransform->LocalRotation(), late.MeshTransform->LocalRotation()) << "turned by the first pair";
+    EXPECT_EQ(early._meshFilter->GetMesh(), mesh);
+    EXPECT_EQ(early._meshRenderer->GetMaterials(), late._meshRenderer->GetMaterials());
+    EXPECT_TRUE(early.Ouline->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(early.MeshTransform->GetGameObject().ActiveSelf());
+    const auto* glow = early.MeshTransform->GetGameObject().GetComponent<engine::OutlineEffect>();
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->Enabled());
+    EXPECT_EQ(early.Ouline_->Width, late.Ouline_->Width);
 }
 
 TEST_F(ViewFixture, ATileTipsOverOnlyOnce) {

@@ -94,3 +94,32 @@ TEST(TileCullingTest, AnimatorsAreHeldOnlyByTheCullingAndDestroyedTilesAreForgot
     s.Culling.Update();
     EXPECT_EQ(s.Culling.Count(), 2u);
 }
+
+// The first-shown hook runs once, while the visual is still hidden, and only when it comes into
+// view; a tile that never does never runs it.
+TEST(TileCullingTest, FirstShownRunsOnceJustBeforeTheTileIsShown) {
+    CullingScene s;
+    engine::GameObject& ahead = s.Tile({0, 0, 10});
+    engine::GameObject& behind = s.Tile({0, 0, -10});
+    ahead.SetActive(false);
+    behind.SetActive(false);
+    int aheadRuns = 0, behindRuns = 0;
+    bool hiddenWhenRun = false;
+    s.Culling.Add(ahead, nullptr, [&] {
+        ++aheadRuns;
+        hiddenWhenRun = !ahead.ActiveSelf();
+    });
+    s.Culling.Add(behind, nullptr, [&] { ++behindRuns; });
+    s.Culling.Update();
+    EXPECT_EQ(aheadRuns, 1);
+    EXPECT_TRUE(hiddenWhenRun);
+    EXPECT_TRUE(ahead.ActiveSelf());
+    EXPECT_EQ(behindRuns, 0);
+
+    s.Camera.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f}); // ahead leaves, behind comes in
+    s.Culling.Update();
+    s.Camera.GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+    s.Culling.Update();
+    EXPECT_EQ(aheadRuns, 1);
+    EXPECT_EQ(behindRuns, 1);
+}

@@ -144,14 +144,30 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
     poser.Animator = view.Animator;
     poser.Pivot = &pivot.GetTransform();
 
+    view.IndexSideA = SlotHighHalf;
+    view.IndexSideB = SlotLowHalf;
+    std::vector<std::shared_ptr<engine::Material>> materials{MakeMaterial({0.96f, 0.94f, 0.9f, 1.0f}), _placeMaterial,
+                                                             _placeMaterial, _pipMaterial};
+    if (TileCulling* culling = _culling.Get()) {
+        // Hidden until the culling's next check finds it in view; the body, outline and labels
+        // are made then: a long track's far tiles never pay for them, nor for waking their
+        // labels and posers.
+        pivot.SetActive(false);
+        view.DeferVisual([this](DominoView& v) { BuildDominoVisual(v, v.PendingMaterials()); }, std::move(materials));
+        culling->Add(pivot, view.Animator, [&view] { view.BuildVisual(); });
+    } else {
+        BuildDominoVisual(view, materials);
+    }
+    return view;
+}
+
+void GameLook::BuildDominoVisual(DominoView& view, const std::vector<std::shared_ptr<engine::Material>>& materials) {
+    GameObject& pivot = view.DominoViewRoot->GetGameObject().GetChild(0);
     GameObject& body = pivot.CreateChild("Mesh");
-    AddModel(body, _meshes.empty() ? nullptr : _meshes.begin()->second,
-             {MakeMaterial({0.96f, 0.94f, 0.9f, 1.0f}), _placeMaterial, _placeMaterial, _pipMaterial});
+    AddModel(body, _meshes.empty() ? nullptr : _meshes.begin()->second, materials);
     view.MeshTransform = &body.GetTransform();
     view._meshFilter = body.GetComponent<engine::MeshFilter>();
     view._meshRenderer = body.GetComponent<engine::MeshRenderer>();
-    view.IndexSideA = SlotHighHalf;
-    view.IndexSideB = SlotLowHalf;
 
     GameObject& outline = pivot.CreateChild("Ouline");
     AddModel(outline, _placeMesh, {_frameMaterial});
@@ -176,13 +192,6 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
     labels.ShadowB = label("SideBShadow", LabelShadow);
     view._sideA = labels.LabelA = label("SideA", LabelColor);
     view._sideB = labels.LabelB = label("SideB", LabelColor);
-    if (TileCulling* culling = _culling.Get()) {
-        // Shown by the culling's next check if in view: a long track's far tiles never pay for
-        // waking their labels and posers.
-        pivot.SetActive(false);
-        culling->Add(pivot, view.Animator);
-    }
-    return view;
 }
 
 FinishView& GameLook::BuildFinish(Transform* parent) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -52,6 +53,8 @@ public:
 
 private:
     DominoView& BuildDomino(engine::Transform* parent);
+    // The tile's body, outline and labels under its pivot (DominoViewRoot's first child).
+    void BuildDominoVisual(DominoView& view, const std::vector<std::shared_ptr<engine::Material>>& materials);
     FinishView& BuildFinish(engine::Transform* parent);
 
     engine::SceneManager& _scenes;

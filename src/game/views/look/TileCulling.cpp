@@ -11,8 +11,8 @@
 
 namespace ECS::Game::Views::Look {
 
-void TileCulling::Add(engine::GameObject& visual, engine::anim::Animator* animator) {
-    Tile tile{&visual, animator};
+void TileCulling::Add(engine::GameObject& visual, engine::anim::Animator* animator, std::function<void()> firstShown) {
+    Tile tile{&visual, animator, false, std::move(firstShown)};
     // Added hidden: held like a tile that left the view.
     if (!visual.ActiveSelf() && animator && animator->Enabled()) {
         animator->SetEnabled(false);
@@ -51,8 +51,13 @@ void TileCulling::Update() {
                 break;
             }
         if (visual->ActiveSelf() != inView) {
-            visual->SetActive(inView);
             Tile& tile = _tiles[k];
+            if (inView && tile.FirstShown) {
+                const std::function<void()> shown = std::move(tile.FirstShown);
+                tile.FirstShown = nullptr;
+                shown();
+            }
+            visual->SetActive(inView);
             if (engine::anim::Animator* animator = tile.Animator.Get()) {
                 if (!inView && animator->Enabled()) {
                     animator->SetEnabled(false);

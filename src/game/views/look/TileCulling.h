@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -27,8 +28,9 @@ public:
 
     // `visual` is deactivated while out of view; `animator` (may be null) disabled with it. A
     // visual added inactive is shown at the next update if it is in view. Objects already
-    // destroyed are forgotten at the next update.
-    void Add(engine::GameObject& visual, engine::anim::Animator* animator);
+    // destroyed are forgotten at the next update. `firstShown` (may be empty) runs once, just
+    // before the visual is first shown.
+    void Add(engine::GameObject& visual, engine::anim::Animator* animator, std::function<void()> firstShown = {});
     size_t Count() const { return _tiles.size(); }
     size_t Culled() const { return _culled; }
 
@@ -39,6 +41,7 @@ private:
         engine::Ref<engine::GameObject> Visual;
         engine::Ref<engine::anim::Animator> Animator;
         bool AnimatorHeld = false; // disabled by the culling, not by its owner
+        std::function<void()> FirstShown;
     };
     std::vector<Tile> _tiles;
     size_t _culled = 0;
