@@ -20,17 +20,22 @@ GameObject::GameObject(Key, Scene& scene, GameObject* parent, std::string name, 
     transform->_gameObject = this;
     transform->SetName(Name());
     _transform = transform.get();
+    // Room for a few components and children from the start: building a tree of small objects
+    // would otherwise spend much of its time growing these vectors one step at a time.
+    _components.reserve(4);
     _components.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::CreateChild(std::string name) {
+    if (_children.capacity() == 0) _children.reserve(4);
     _children.push_back(std::make_unique<GameObject>(Key{}, *_scene, this, std::move(name), false));
     return *_children.back();
 }
 
 GameObject& GameObject::CreateUiChild(std::string name) {
+    if (_children.capacity() == 0) _children.reserve(4);
     _children.push_back(std::make_unique<GameObject>(Key{}, *_scene, this, std::move(name), true));
     return *_children.back();
 }

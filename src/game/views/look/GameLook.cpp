@@ -140,6 +140,10 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
     GameObject& root = go.CreateChild("DominoViewRoot");
     view.DominoViewRoot = &root.GetTransform();
     GameObject& pivot = root.CreateChild("Pivot");
+    TileCulling* culling = _culling.Get();
+    // Hidden until the culling's next check finds it in view (before its components are added,
+    // so they start asleep rather than being put to sleep).
+    if (culling) pivot.SetActive(false);
     auto& poser = pivot.AddComponent<TilePoser>();
     poser.Animator = view.Animator;
     poser.Pivot = &pivot.GetTransform();
@@ -148,11 +152,9 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
     view.IndexSideB = SlotLowHalf;
     std::vector<std::shared_ptr<engine::Material>> materials{MakeMaterial({0.96f, 0.94f, 0.9f, 1.0f}), _placeMaterial,
                                                              _placeMaterial, _pipMaterial};
-    if (TileCulling* culling = _culling.Get()) {
-        // Hidden until the culling's next check finds it in view; the body, outline and labels
-        // are made then: a long track's far tiles never pay for them, nor for waking their
-        // labels and posers.
-        pivot.SetActive(false);
+    if (culling) {
+        // The body, outline and labels are made when the culling first shows the tile: a long
+        // track's far tiles never pay for them, nor for waking their labels and posers.
         view.DeferVisual([this](DominoView& v) { BuildDominoVisual(v, v.PendingMaterials()); }, std::move(materials));
         culling->Add(pivot, view.Animator, [&view] { view.BuildVisual(); });
     } else {
