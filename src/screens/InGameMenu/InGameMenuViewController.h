@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/di/Inject.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/di/SignalBus.h"
@@ -13,13 +15,18 @@ class TweenManager;
 }
 namespace ECS::Game::Components {
 struct GameDataComponent;
-}
+struct LossReasonComponent;
+struct LevelResultComponent;
+} // namespace ECS::Game::Components
 
 namespace Screens::InGameMenu {
 
 // Drives the in-game menu. Each showing hides every part, then shows what the current stage
-// calls for: GameOver the retry container and the fader, LevelCompleted the next-level button,
-// GameStart the tap-to-play element, Tutorial the fader, Play nothing; then it fires
+// calls for: GameOver the retry container (saying why the run was lost, from the world's
+// LossReasonComponent) and the fader, LevelCompleted the next-level button with the result card
+// (from the world's LevelResultComponent), GameStart the tap-to-play element (and, at the start
+// of the first level where the walker does not wait, the warning card), Tutorial the fader,
+// Play nothing; then it fires
 // SignalMakeHudButtonsVisible, false for GameOver and LevelCompleted (the HUD's read-outs give
 // way to the result) and true otherwise. The level counter follows the progress bound by
 // SignalBindProperties; SignalOpenUi for StartMenu shows (Close false) or hides the tap-to-play
@@ -53,6 +60,16 @@ public:
     void OnNextLevelButton();
 
     static constexpr const char* NextLevelScene = "Level_0";
+    // The first level (zero-based index) where the walker no longer stops before a gap: its
+    // start shows the no-wait warning card.
+    static constexpr int FirstNoWaitLevel = 1;
+
+    // The retry card's words for a lost run, and the win card's three lines.
+    static std::string LossText(const ECS::Game::Components::LossReasonComponent& reason);
+    struct ResultLines {
+        std::string Level, Tiles, Next;
+    };
+    static ResultLines ResultText(const ECS::Game::Components::LevelResultComponent& result);
 
 private:
     engine::di::SignalBus& _signalBus;
@@ -60,6 +77,7 @@ private:
     Runtime::Services::SceneLoading::ISceneLoadingManager& _sceneLoading;
     engine::tween::TweenManager& _tweens;
     engine::rx::CompositeDisposable _subscriptions;
+    int _levelIndex = 0;
 };
 
 } // namespace Screens::InGameMenu
