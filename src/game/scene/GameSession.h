@@ -58,6 +58,7 @@ public:
     // The running game scene's world, or null between scenes.
     engine::ecs::World* World() const;
     engine::Camera* Camera() const { return _objects.Camera; }
+    const GameSceneObjects& Objects() const { return _objects; }
     Core::SceneData* SceneData() const { return _objects.SceneData; }
     engine::Application& App() { return _app; }
     const Runtime::DataBase::General::GameCFG::ConfigAssets& Config() const { return _config; }

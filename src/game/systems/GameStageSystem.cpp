@@ -13,8 +13,7 @@ void GameStageSystem::Attach(World& world) {
     _player = &world.GetFilter<Inc<MonoLinkComponent<Views::PlayerView>, PlayerComponent>>();
     _stage = &world.GetFilter<Inc<GameStageComponent>>();
     _fader = &world.GetFilter<Inc<MonoLinkComponent<Views::FaderView>>>();
-    _losses = &world.GetFilter<Inc<Components::LossReasonComponent>>();
-    _results = &world.GetFilter<Inc<Components::LevelResultComponent>>();
+
 }
 
 EGameStage GameStageSystem::EcsStage() const {
@@ -25,17 +24,6 @@ void GameStageSystem::Celebrate() {
     if (_player->Count() > 0)
         if (auto* player = _player->Get<MonoLinkComponent<Views::PlayerView>>(0).View) player->OnDance();
     if (auto* effect = _sceneData.WinEffect.Get()) effect->Play();
-}
-
-void GameStageSystem::DestroyOutcomes() {
-    const auto destroy = [](auto& filter) {
-        std::vector<Entity> entities;
-        for (uint32_t k = 0; k < filter.Count(); ++k) entities.push_back(filter.GetEntity(k));
-        for (const Entity e : entities)
-            if (e.IsAlive()) e.Destroy();
-    };
-    destroy(*_losses);
-    destroy(*_results);
 }
 
 void GameStageSystem::Execute(Entity entity) {
@@ -55,18 +43,13 @@ void GameStageSystem::Execute(Entity entity) {
         break;
     case EGameStage::Play: setFader(false); break;
     case EGameStage::LevelCompleted:
-        if (!_scheduler) {
-            Celebrate();
-            if (_menu) _menu->OpenInGameMenu();
-            break;
-        }
-        _sceneData.Disposables.Add(_scheduler->AfterSeconds(CelebrateAfterSeconds, [this] { Celebrate(); }));
-        _sceneData.Disposables.Add(_scheduler->AfterSeconds(WinCardAfterSeconds, [this] {
-            if (_menu && EcsStage() == EGameStage::LevelCompleted) _menu->OpenInGameMenu();
+        if (_scheduler) _sceneData.Disposables.Add(_scheduler->AfterSeconds(CelebrateAfterSeconds, [this] {
+            if (EcsStage() == EGameStage::LevelCompleted) Celebrate();
         }));
+        else Celebrate();
+        if (_menu) _menu->OpenInGameMenu();
         break;
     case EGameStage::GameStart:
-        DestroyOutcomes();
         if (_player->Count() > 0) _player->Get<PlayerComponent>(0) = PlayerComponent{0, 0.0f};
         break;
     case EGameStage::Tutorial: setFader(true); break;

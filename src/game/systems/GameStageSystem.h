@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/di/Inject.h"
 #include "engine/rx/Scheduler.h"
-#include "game/ecs/components/RunOutcomeComponents.h"
 #include "game/ecs/core/SceneData.h"
 #include "game/systems/IInGameMenuRequests.h"
 #include "game/systems/SystemsCommon.h"
@@ -19,15 +18,13 @@ public:
     using Inject = engine::di::Args<Core::SceneData&, IInGameMenuRequests*, engine::rx::Scheduler*>;
     using Interfaces = engine::di::Interfaces<Core::IEcsUpdateSystem>;
 
-    // With a scheduler the win plays out before the result shows: the character reaches the
-    // chest (PlayerMoveSystem walks it there), then dances under the sparkle, then the menu
-    // opens. Without one all of it happens at once.
+    // With a scheduler the character first reaches the chest (PlayerMoveSystem walks it there)
+    // and dances under the sparkle CelebrateAfterSeconds after the level's completion; without
+    // one at once. The menu opens at once (its result card waits for the celebration).
     GameStageSystem(Core::SceneData& sceneData, IInGameMenuRequests* menu, engine::rx::Scheduler* scheduler = nullptr)
         : _sceneData(sceneData), _menu(menu), _scheduler(scheduler) {}
 
-    // From the level's completion: the dance and sparkle start, then the win card opens.
     static constexpr double CelebrateAfterSeconds = 0.75;
-    static constexpr double WinCardAfterSeconds = 1.5;
 
     void Attach(World& world) override;
 
@@ -39,11 +36,8 @@ private:
     Core::SceneData& _sceneData;
     IInGameMenuRequests* _menu;
     engine::rx::Scheduler* _scheduler;
-    void DestroyOutcomes();
     EGameStage EcsStage() const;
     void Celebrate();
-    Filter<Inc<Components::LossReasonComponent>>* _losses = nullptr;
-    Filter<Inc<Components::LevelResultComponent>>* _results = nullptr;
     Filter<Inc<ChangeStageComponent>>* _events = nullptr;
     Filter<Inc<MonoLinkComponent<Views::PlayerView>, PlayerComponent>>* _player = nullptr;
     Filter<Inc<GameStageComponent>>* _stage = nullptr;

@@ -131,6 +131,7 @@ engine::Template<InGameMenuView> InGameMenuView::MakeTemplate(engine::SceneManag
         view.RetryContainer = &MakeRetryContainer(root, view.RetryButton, view.LossMessage);
         view.NextLevelButton = &MakeNextLevel(root, view);
         view.NoWaitWarning = &MakeNoWaitWarning(root);
+        view.NoWaitWarning->SetActive(false);
 
         GameObject& shop = MakeRect(root, "UpgradeShopRoot", {0.5f, 0.0f}, {0, 520}, {900, 320});
         view.IncomeUpgrade = MakeOffer(shop, "INCOME", -225);

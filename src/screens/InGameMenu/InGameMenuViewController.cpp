@@ -89,7 +89,16 @@ void InGameMenuViewController::OnShow() {
             if (View.ResultTiles) View.ResultTiles->SetText(lines.Tiles);
             if (View.ResultNext) View.ResultNext->SetText(lines.Next);
         }
-        SetActive(View.NextLevelButton, true);
+        if (_scheduler) {
+            auto timer = _scheduler->AfterSeconds(WinCardAfterSeconds, [this] {
+                if (ECS::Utils::Extensions::EcsExtensions::GetGameStageType(_world) == EGameStage::LevelCompleted)
+                    SetActive(View.NextLevelButton, true);
+            });
+            engine::rx::AddTo(timer, View.GetGameObject());
+            _winCard.Set(timer);
+        } else {
+            SetActive(View.NextLevelButton, true);
+        }
         break;
     }
     case EGameStage::GameStart:
@@ -105,6 +114,7 @@ void InGameMenuViewController::OnShow() {
 }
 
 void InGameMenuViewController::HideAll() {
+    _winCard.Set(nullptr);
     SetActive(View.PlayButton, false);
     SetActive(View.RetryContainer, false);
     SetActive(View.NextLevelButton, false);

@@ -6,6 +6,7 @@
 #include "engine/di/SignalBus.h"
 #include "engine/ecs/World.h"
 #include "engine/rx/Disposable.h"
+#include "engine/rx/Scheduler.h"
 #include "quilvo/Abstracts/UiController.h"
 #include "screens/SceneLoading/ISceneLoadingManager.h"
 #include "screens/InGameMenu/InGameMenuView.h"
@@ -40,15 +41,20 @@ class InGameMenuViewController final : public Quilvo::Abstracts::UiController<In
                                        public engine::di::IDisposable {
 public:
     using Inject = engine::di::Args<InGameMenuView&, engine::di::SignalBus&, engine::ecs::World&,
-                                    Runtime::Services::SceneLoading::ISceneLoadingManager&, engine::tween::TweenManager&>;
+                                    Runtime::Services::SceneLoading::ISceneLoadingManager&, engine::tween::TweenManager&,
+                                    engine::rx::Scheduler*>;
 
     InGameMenuViewController(InGameMenuView& view, engine::di::SignalBus& signalBus, engine::ecs::World& world,
                              Runtime::Services::SceneLoading::ISceneLoadingManager& sceneLoading,
-                             engine::tween::TweenManager& tweens)
-        : UiController(view), _signalBus(signalBus), _world(world), _sceneLoading(sceneLoading), _tweens(tweens) {}
+                             engine::tween::TweenManager& tweens, engine::rx::Scheduler* scheduler = nullptr)
+        : UiController(view), _signalBus(signalBus), _world(world), _sceneLoading(sceneLoading), _tweens(tweens),
+          _scheduler(scheduler) {}
 
     void Initialize() override;
-    void Dispose() override { _subscriptions.Dispose(); }
+    void Dispose() override {
+        _subscriptions.Dispose();
+        _winCard.Dispose();
+    }
 
     // Throws std::out_of_range naming the stage for a stage the menu has no contents for (the
     // two game-over transitions, or a value outside EGameStage); everything stays hidden then.
@@ -63,6 +69,10 @@ public:
     // The first level (zero-based index) where the walker no longer stops before a gap: its
     // start shows the no-wait warning card.
     static constexpr int FirstNoWaitLevel = 1;
+    // With a scheduler the result card (with the next-level button) comes this long after the
+    // menu shows for a completed level: the character reaches the chest, the lid opens and the
+    // dance starts first.
+    static constexpr double WinCardAfterSeconds = 1.5;
 
     // The retry card's words for a lost run, and the win card's three lines.
     static std::string LossText(const ECS::Game::Components::LossReasonComponent& reason);
@@ -77,6 +87,8 @@ private:
     Runtime::Services::SceneLoading::ISceneLoadingManager& _sceneLoading;
     engine::tween::TweenManager& _tweens;
     engine::rx::CompositeDisposable _subscriptions;
+    engine::rx::Scheduler* _scheduler;
+    engine::rx::SerialDisposable _winCard;
     int _levelIndex = 0;
 };
 
