@@ -5,6 +5,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
 import { serve, launchBrowser, phoneContext, watchConsole, screenshots as shots } from './support.mjs';
 
@@ -54,6 +55,81 @@ async function untilFrames(page, count) {
   await page.waitForFunction((target) => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).frames >= target,
     now + count, { timeout: 20000 });
 }
+
+// Watches the game's frames from the page's first script on: after an animation frame, at most
+// every 50 ms (a read-back stalls the software renderer), the brightness of the drawn picture
+// (one row across the middle of the GL drawing buffer, read in the same task, before the page
+// shows it) and whether the game scene waits for a tap with tiles in its pool. Kept in
+// window.pippathFrames as [ms since navigation, mean luma, ready].
+function watchFrames(context) {
+  return context.addInitScript(() => {
+    window.pippathFrames = [];
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+      const gl = getContext.call(this, type, attributes);
+      if (gl && /webgl/.test(type)) window.pippathGl = gl;
+      return gl;
+    };
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => raf((time) => {
+      callback(time);
+      const gl = window.pippathGl;
+      if (!gl || window.pippathFrames.length > 2000 || !window.Module || !Module.calledRun) return;
+      const now = performance.now();
+      if (now - (window.pippathSampled || 0) < 50) return;
+      window.pippathSampled = now;
+      const w = gl.drawingBufferWidth, h = gl.drawingBufferHeight;
+      const row = new Uint8Array(w * 4);
+      let luma = 0, n = 0;
+      for (const f of [0.55]) {
+        gl.readPixels(0, Math.floor(h * f), w, 1, gl.RGBA, gl.UNSIGNED_BYTE, row);
+        for (let x = 0; x < w; x += 8) { luma += 0.3 * row[4 * x] + 0.59 * row[4 * x + 1] + 0.11 * row[4 * x + 2]; ++n; }
+      }
+      let ready = false;
+      try {
+        const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
+        ready = s.stage === 'GameStart' && s.pool.length > 0;
+      } catch (e) { /* not up yet */ }
+      window.pippathFrames.push([now, luma / n, ready]);
+    });
+  });
+}
+
+// The time from navigation to the first frame that shows the level ready for a tap at nearly
+// its full brightness (at least 80 % of what it settles at): the splash and the black
+// transition before it do not count.
+async function navigationToVisibleLevel(browser) {
+  const context = await phoneContext(browser);
+  await watchFrames(context);
+  const page = await context.newPage();
+  try {
+    await page.goto(`${server.origin}/index.html`);
+    await page.waitForFunction(() => {
+      const f = window.pippathFrames;
+      const first = f.findIndex((x) => x[2]);
+      return first >= 0 && f[f.length - 1][0] - f[first][0] > 1500;
+    }, null, { timeout: 60000, polling: 100 });
+    const frames = await page.evaluate(() => window.pippathFrames);
+    const settled = frames[frames.length - 1][1];
+    const visible = frames.find(([, luma, ready]) => ready && luma >= 0.8 * settled);
+    assert.ok(visible, 'the level never showed');
+    return visible[0];
+  } finally {
+    await context.close();
+  }
+}
+
+// The goal holds for this software renderer on a machine that is not overloaded: with more
+// runnable work than cores the browser's frames come several times slower and the figure
+// says more about the machine than about the game, so then it is printed, not judged.
+test('navigation to a visible level waiting for a tap takes at most 2 s, by its pixels', async () => {
+  const runs = [];
+  for (let i = 0; i < 3; ++i) runs.push(await navigationToVisibleLevel(browser));
+  runs.sort((a, b) => a - b);
+  const load = os.loadavg()[0], cores = os.cpus().length;
+  console.log(`navigation to the visible level: median ${runs[1].toFixed(0)} ms (${runs.map((v) => v.toFixed(0)).join(', ')}), load ${load.toFixed(1)} on ${cores} cores`);
+  if (load <= cores) assert.ok(runs[1] <= 2000, `median ${runs[1].toFixed(0)} ms`);
+});
 
 test('the first level comes up and a pool tile tapped by touch is placed on the track', async () => {
   const context = await phoneContext(browser);

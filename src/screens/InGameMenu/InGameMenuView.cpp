@@ -58,9 +58,11 @@ GameObject& MakePlayBadge(GameObject& root) {
 }
 
 GameObject& MakeNoWaitWarning(GameObject& root) {
-    GameObject& card = MakeRect(root, "NoWaitWarning", {0.5f, 1.0f}, {0, -330}, {1000, 190});
-    MakeCard(card, "card", {0.5f, 0.5f}, {0, 0}, {1000, 190}, Palette::Gold, 60);
-    MakeLabel(MakeRect(card, "message", {0.5f, 0.5f}, {0, 0}, {920, 170}), "message",
+    // Over the HUD's band at the top (the read-outs matter less than this before the first tap),
+    // clear of the track and of the pool; it goes with the first tap.
+    GameObject& card = MakeRect(root, "NoWaitWarning", {0.5f, 1.0f}, {0, -100}, {1040, 180});
+    MakeCard(card, "card", {0.5f, 0.5f}, {0, 0}, {1040, 170}, Palette::Gold, 60);
+    MakeLabel(MakeRect(card, "message", {0.5f, 0.5f}, {0, 0}, {960, 160}), "message",
               "From now on the walker won't wait \u2014 fill the gap in time", 50, Palette::Ink,
               ETextAnchor::MiddleCenter, false);
     return card;

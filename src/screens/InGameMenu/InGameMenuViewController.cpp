@@ -63,6 +63,7 @@ void InGameMenuViewController::Initialize() {
     _signalBus.SubscribeUntilDestroyed<SignalOpenUi>(*playButton, [this](const SignalOpenUi& signal) {
         if (signal.Type != EUiType::StartMenu) return;
         if (View.PlayButton) View.PlayButton->SetActive(!signal.Close);
+        if (signal.Close && View.NoWaitWarning) View.NoWaitWarning->SetActive(false);
     });
 }
 

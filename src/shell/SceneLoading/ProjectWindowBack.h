@@ -15,7 +15,7 @@ namespace Runtime::Services::SceneLoading {
 class ProjectWindowBack final : public KelvUtils::SceneLoading::Process {
 public:
     static constexpr float FadeInSeconds = 0.25f;
-    static constexpr float FadeOutSeconds = 0.3f;
+    static constexpr float FadeOutSeconds = 0.25f;
 
     ProjectWindowBack(engine::di::SignalBus& signalBus, engine::rx::Scheduler& scheduler, bool isShow,
                       const std::function<void()>& openWindow = {});

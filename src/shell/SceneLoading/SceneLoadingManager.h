@@ -18,7 +18,7 @@ namespace Runtime::Services::SceneLoading {
 // LoadScene(key) clears the id generator and runs a new chain: black screen in (0.25 s), load
 // "LoadingScene", unload the current scene and the unused assets, load `key`, unload
 // "LoadingScene" and the unused assets, run the scene context "[MENU CONTEXT]" for "MainMenu"
-// (exact comparison) or "[GAME CONTEXT]" for any other key, wait 4 frames, black screen out (0.3 s).
+// (exact comparison) or "[GAME CONTEXT]" for any other key, wait 2 frames, black screen out (0.25 s).
 // A request while a chain runs starts another chain; the earlier one runs on to its end.
 class SceneLoadingManager final : public ISceneLoadingManager {
 public:
@@ -31,7 +31,7 @@ public:
     static constexpr const char* GAME_CONTEXT = "[GAME CONTEXT]";
     // Frames between running the scene's context and lifting the black screen: the level is
     // built and its menu open by then.
-    static constexpr int ContextDelayFrames = 4;
+    static constexpr int ContextDelayFrames = 2;
 
     SceneLoadingManager(engine::di::SignalBus& signalBus, engine::Application& application);
 

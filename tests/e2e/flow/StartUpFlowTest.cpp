@@ -86,7 +86,7 @@ TEST(StartUpFlowTest, FirstStartResetsProgressAndShowsTheFirstLevelWithTheHudArm
     ASSERT_GT(frames, 0) << "the first level never showed";
     // The splash's 0.8 s, the fade-in, the scene swap, the context's frames and the fade-out, at
     // 60 frames a second.
-    EXPECT_GT(frames, 48 + 15 + Runtime::Services::SceneLoading::SceneLoadingManager::ContextDelayFrames + 18);
+    EXPECT_GT(frames, 48 + 15 + Runtime::Services::SceneLoading::SceneLoadingManager::ContextDelayFrames + 15);
     EXPECT_EQ(log.Count("INIT ZERV"), 1);
     EXPECT_EQ(log.ErrorCount(), 0);
 

@@ -167,6 +167,11 @@ TEST_F(InGameMenuTest, TheNoWaitWarningShowsAtTheStartOfTheFirstLevelThatDoesNot
                 << level << " " << static_cast<int>(stage);
         }
     }
+    controller->OnLevelChanged(InGameMenuViewController::FirstNoWaitLevel);
+    SetStage(EGameStage::GameStart);
+    controller->OnShow();
+    bus.Fire(SignalOpenUi{.Type = EUiType::StartMenu, .Close = true});
+    EXPECT_FALSE(view->NoWaitWarning->ActiveSelf()) << "the first tap takes the warning away";
 }
 
 TEST_F(InGameMenuTest, TheGameOverTransitionsAreOutOfRangeAndLeaveEverythingHidden) {

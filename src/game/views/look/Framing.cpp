@@ -34,7 +34,8 @@ void PoolFraming::Fit() {
     const glm::vec2 low = OnPlane(*camera, Distance, tiles.X0, tiles.Y0), high = OnPlane(*camera, Distance, tiles.X1, tiles.Y1);
     const int columns = layout.Landscape ? 2 : std::max(Slots, 1);
     const int rows = (std::max(Slots, 1) + columns - 1) / columns;
-    const float scale = std::min({MaxScale, (high.x - low.x) * 0.97f / (static_cast<float>(columns) * Spacing),
+    // Room across for the dot labels beside the last column's tiles.
+    const float scale = std::min({MaxScale, (high.x - low.x) / (static_cast<float>(columns) * Spacing + 0.7f),
                                   (high.y - low.y) / (static_cast<float>(rows) * RowHeight)});
     const glm::vec2 centre = 0.5f * (low + high);
     GetTransform().SetLocalPosition({centre.x, centre.y, Distance});
