@@ -3,57 +3,64 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/di/Lifecycle.h"
+#include "engine/di/Container.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "game/ecs/EcsInstaller.h"
 #include "game/ecs/components/track/InitLevelEvent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
-#include "game/scene/GameSession.h"
 #include "game/systems/SystemsCommon.h"
+#include "shell/Composition/HeadlessGame.h"
 
 namespace {
 
 using namespace ECS::Game::Systems;
 
-engine::ApplicationDesc Seeded(uint32_t seed) {
-    engine::ApplicationDesc desc;
-    desc.Seed = seed;
+Runtime::Composition::HeadlessGameDesc AtLevel(int level) {
+    Runtime::Composition::HeadlessGameDesc desc;
+    desc.Seed = 3;
+    Runtime::Services::CommonPlayerData::Data::CommonGameData record;
+    record.GameData.ValueGameData.UpdateVersionShot = 30;
+    record.GameData.ReferenceGameData.CurrentLevelIndex->SetValue(level);
+    desc.StoredProgress = record;
     return desc;
 }
 
+// The program started on the longest level (8) and run until it waits for the first tap.
 struct LongestLevel {
-    LongestLevel()
-        : app(std::make_unique<engine::HeadlessPlatform>(), Seeded(3)),
-          session(app, {.AssetsDir = PIPPATH_ASSETS_DIR}) {
-        auto record = session.Progress().GetData();
-        record->GameData.ValueGameData.UpdateVersionShot = ECS::Game::Scene::GameSession::RecordFormat;
-        record->GameData.ReferenceGameData.CurrentLevelIndex->SetValue(8);
-        session.Start();
-        for (int i = 0; i < 30; ++i) app.RunFrame();
+    LongestLevel() : game(AtLevel(8)) {
+        if (!game.RunUntilLevelShown()) throw std::runtime_error("the level never showed");
     }
-    World& world() { return *session.World(); }
+    World& world() { return *game.World(); }
+    // The game scene's main loop, ticked by hand below.
+    engine::di::ITickable& loop() {
+        const auto loops = game.Game().GameContainer()->ResolveAll<engine::di::ITickable>();
+        for (engine::di::ITickable* tickable : loops)
+            if (dynamic_cast<ECS::EcsMainLoop*>(tickable)) return *tickable;
+        throw std::runtime_error("no main loop in the game context");
+    }
     // Play with the clock stopped: every system does its per-frame work, nothing moves on.
     void FreezeInPlay() {
         ECS::Utils::Extensions::EcsExtensions::GetEntity<GameDataComponent>(world())
             .Get<GameDataComponent>()
             .ValueGameData.IsTutorialMode = false;
         RaiseStageChange(world(), EGameStage::Play);
-        app.GetTime().SetTimeScale(0.0f);
-        app.RunFrame();
+        game.App().GetTime().SetTimeScale(0.0f);
+        game.Frames(1);
     }
 
-    engine::Application app;
-    ECS::Game::Scene::GameSession session;
+    Runtime::Composition::HeadlessGame game;
 };
 
 void BM_GameTickFullLevel(benchmark::State& state) {
     engine::LogCapture quiet;
     LongestLevel level;
     level.FreezeInPlay();
-    engine::di::ITickable* loop = level.session.MainLoop();
-    for (auto _ : state) loop->Tick();
+    engine::di::ITickable& loop = level.loop();
+    for (auto _ : state) loop.Tick();
     state.counters["track_entities"] = static_cast<double>(level.world().GetFilter<Inc<PositionComponent>>().Count());
 }
 BENCHMARK(BM_GameTickFullLevel);
@@ -62,15 +69,14 @@ void BM_BuildLongestLevel(benchmark::State& state) {
     engine::LogCapture quiet;
     LongestLevel level;
     level.FreezeInPlay();
-    engine::di::ITickable* loop = level.session.MainLoop();
+    engine::di::ITickable& loop = level.loop();
     auto& track = level.world().GetFilter<Inc<PositionComponent>>();
     for (auto _ : state) {
         level.world().NewEntity().Get<InitLevelEvent>();
-        loop->Tick();
+        loop.Tick();
         state.PauseTiming();
         DestroyAllDelayed(track);
-        level.app.RunFrame();
-        level.app.RunFrame();
+        level.game.Frames(2);
         state.ResumeTiming();
     }
     state.counters["track_entities"] = static_cast<double>(track.Count());

@@ -5,28 +5,26 @@
 namespace engine {
 class Font;
 }
-namespace ECS::Game::Scene {
-class GameSession;
+namespace Runtime::Composition {
+class PipPathGame;
 }
 
 namespace gamedev {
 
-// The developer program's stand-in for the game's windows: the level read-out and a caption per
-// stage (tap to play, the tutorial hint, level completed, game over).
+// The developer program's read-out over the game's own screens: a small panel in the top-left
+// corner with the level, the stage, the tutorial flag and the pool, or the scene change under
+// way.
 class DevHud final : public engine::IUiDrawSource {
 public:
-    DevHud(const engine::Font& font, ECS::Game::Scene::GameSession& session) : _font(font), _session(session) {}
+    DevHud(const engine::Font& font, Runtime::Composition::PipPathGame& game) : _font(font), _game(game) {}
 
     engine::Camera* TargetCamera() const override { return nullptr; }
     void BuildDrawList(engine::UiDrawList& list, glm::ivec2 screenSize) override;
 
 private:
-    void Caption(engine::UiDrawList& list, glm::ivec2 screen, float y, const char* text, float size, engine::Color panel);
-
     const engine::Font& _font;
-    ECS::Game::Scene::GameSession& _session;
-    engine::TextLayoutResult _level;
-    engine::TextLayoutResult _caption;
+    Runtime::Composition::PipPathGame& _game;
+    engine::TextLayoutResult _text;
 };
 
 } // namespace gamedev

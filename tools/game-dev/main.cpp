@@ -1,33 +1,43 @@
-// game-dev: starts the game scene on its own, in a window or headless, optionally played by the
-// autoplay bot, and takes screenshots of chosen moments.
+// game-dev: runs the whole game (the launcher's composition: splash, loading, the game scene
+// with its screens) in a window or headless, optionally played by the autoplay player, drives it
+// to chosen moments and takes screenshots of them. Its data lives in a directory of its own, so
+// the player's progress is never touched.
 //
 //   game-dev [--headless] [--autoplay] [--levels N] [--frames N] [--screenshot FILE]
 //            [--scenario start|flying|tutorial|gameover|completed] [--width W] [--height H]
+//            [--no-overlay]
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
+#include <system_error>
 
 #include "DevHud.h"
 #include "engine/core/Log.h"
+#include "engine/ecs/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Font.h"
-#include "engine/render/Camera.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/Renderer.h"
-#include "game/bot/AutoplayBot.h"
-#include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
-#include "game/scene/GameSession.h"
 #include "game/systems/SystemsCommon.h"
-#include "game/views/DominoView.h"
+#include "services/CommonPlayerData/CommonGameData.h"
+#include "shell/Autoplay/InGameMenuControls.h"
+#include "shell/Autoplay/ScreenAutoplay.h"
+#include "shell/Composition/PipPathGame.h"
 
 namespace {
 
 using namespace ECS::Game::Systems;
+using Runtime::Autoplay::ScreenAutoplay;
+using Runtime::Composition::PipPathGame;
 namespace Ext = ECS::Utils::Extensions::EcsExtensions;
 
 struct Options {
@@ -39,200 +49,180 @@ struct Options {
     std::string Scenario;
     int Width = 405;
     int Height = 720;
+    bool Overlay = true;
     std::string Assets = PIPPATH_ASSETS_DIR;
 };
 
-// The desktop platform with a fixed frame time, so pictures and runs repeat exactly.
-class FixedStepPlatform final : public engine::IPlatform {
+// A data directory for one run, removed at the end.
+class RunDirectory {
 public:
-    explicit FixedStepPlatform(std::unique_ptr<engine::SdlPlatform> inner) : _inner(std::move(inner)) {}
-    bool PollEvents(engine::Input& input) override { return _inner->PollEvents(input); }
-    double FrameDeltaSeconds() override {
-        _inner->FrameDeltaSeconds();
-        return 1.0 / 60.0;
+    RunDirectory() {
+        std::random_device seed;
+        _path = std::filesystem::temp_directory_path() / fmt::format("pippath-game-dev-{}{}", seed(), seed());
+        std::filesystem::create_directories(_path);
     }
-    glm::ivec2 DrawableSize() const override { return _inner->DrawableSize(); }
-    bool IsSuspended() const override { return _inner->IsSuspended(); }
-    void Present() override { _inner->Present(); }
-    void WaitWhileSuspended() override { _inner->WaitWhileSuspended(); }
-    void RequestQuit() override { _inner->RequestQuit(); }
-    bool QuitRequested() const override { return _inner->QuitRequested(); }
-    bool IsHeadless() const override { return false; }
-    engine::SdlPlatform& Inner() { return *_inner; }
+    ~RunDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    std::string Text() const { return _path.string() + "/"; }
+    // Stores progress of the current format at `level`, the tutorial done.
+    void StoreLevel(int level) const {
+        Runtime::Services::CommonPlayerData::Data::CommonGameData record;
+        record.GameData.ValueGameData.UpdateVersionShot = 30;
+        record.GameData.ReferenceGameData.CurrentLevelIndex->SetValue(level);
+        std::ofstream(Text() + "commonPlayerData", std::ios::binary) << ToRecordJson(record);
+    }
 
 private:
-    std::unique_ptr<engine::SdlPlatform> _inner;
+    std::filesystem::path _path;
 };
 
-// Drives the game to a moment worth a picture; answers true on the frame to take it.
+// A moment worth a picture and how the player gets there: the stored level it starts from, what
+// the autoplay player does, and the test for the frame to take it.
 class Scenario {
 public:
-    Scenario(std::string name, ECS::Game::Scene::GameSession& session) : _name(std::move(name)), _session(session) {}
+    explicit Scenario(std::string name) : _name(std::move(name)) {}
 
     bool Known() const {
         return _name == "start" || _name == "flying" || _name == "tutorial" || _name == "gameover" || _name == "completed";
     }
-    // Levels the bot plays for this scenario (it starts at that level's index).
-    int StartLevel() const { return _name == "flying" ? 3 : 0; }
-    bool UsesBot() const { return _name == "flying" || _name == "completed"; }
+    // The level stored before the start; nothing: a first start (level 0 with the tutorial).
+    std::optional<int> StoredLevel() const {
+        if (_name == "flying") return 3;
+        if (_name == "gameover") return 1; // its pool offers a tile that does not fit at once
+        return std::nullopt;
+    }
+    bool UsesPlayer() const { return _name != "start"; }
+    Runtime::Autoplay::AutoplayDesc PlayerDesc() const {
+        // The player stops after the level it is shown finishing, looks at the result for good,
+        // and at the tutorial stop long enough for the picture.
+        return {.Levels = _name == "completed" ? 1 : -1,
+                .MenuDelaySeconds = 1000.0f,
+                .OneWrongMove = _name == "gameover",
+                .TutorialDelaySeconds = _name == "tutorial" ? 1000.0f : 0.8f};
+    }
 
-    bool Step(const ECS::Game::Bot::AutoplayBot* bot) {
-        World* world = _session.World();
-        if (!world) return false;
+    // Looks at the game after a frame; true on the frame to take the picture.
+    bool Step(PipPathGame& game, const ScreenAutoplay* player) {
+        World* world = game.GameWorld();
+        if (!world || game.BlackScreenShown() || Ext::GetEntity<GameDataComponent>(*world).IsNull()) return false;
         const EGameStage stage = Ext::GetGameStageType(*world);
         auto& pool = world->GetFilter<Inc<DominoComponent, InPoolComponent>>();
-        ++_frames;
-        if (_name == "start") return stage == EGameStage::GameStart && pool.Count() > 0 && Count(_frames, 50);
-        if (_name == "completed") return stage == EGameStage::LevelCompleted && Count(_inStage, 45);
-        if (_name == "flying") {
-            if (bot && bot->Taps() >= 3 && _tapsSeen < 3) {
-                _tapsSeen = bot->Taps();
-                _inStage = 0;
-            }
-            return _tapsSeen >= 3 && Count(_inStage, 13);
-        }
-        if (_name == "tutorial") {
-            // Under the rules the first tap both starts the run and clears the tutorial flag, so
-            // the stop only shows when the walk starts without a placement: start it directly.
-            if (stage == EGameStage::GameStart && pool.Count() > 0 && _frames > 40 && !_started) {
-                _started = true;
-                RaiseStageChange(*world, EGameStage::Play);
-            }
-            return stage == EGameStage::Tutorial && Count(_inStage, 30);
-        }
-        if (_name == "gameover") {
-            if (stage == EGameStage::GameStart && pool.Count() > 0 && _frames > 40 && !_started) {
-                // A tile that cannot fit the first gap, tapped like any other.
-                pool.Get<DominoComponent>(0) = DominoComponent{6, 1};
-                _tapNow = true;
-                _started = true;
-            }
-            return stage == EGameStage::GameOver && Count(_inStage, 50);
-        }
+        if (_name == "start") return stage == EGameStage::GameStart && pool.Count() > 0 && Count(30);
+        if (_name == "completed") return stage == EGameStage::LevelCompleted && Count(45);
+        if (_name == "tutorial") return stage == EGameStage::Tutorial && Count(30);
+        if (_name == "gameover") return stage == EGameStage::GameOver && Count(50);
+        if (_name == "flying") return player && player->Taps() >= 3 && Count(13);
         return false;
     }
 
-    bool TakeTap() { return std::exchange(_tapNow, false); }
-
 private:
-    static bool Count(int& counter, int frames) { return ++counter >= frames; }
+    bool Count(int frames) { return ++_frames >= frames; }
 
     std::string _name;
-    ECS::Game::Scene::GameSession& _session;
     int _frames = 0;
-    int _inStage = 0;
-    int _tapsSeen = 0;
-    bool _started = false;
-    bool _tapNow = false;
 };
 
 int Run(const Options& o) {
-    std::unique_ptr<engine::IPlatform> platform;
-    FixedStepPlatform* desktop = nullptr;
-    if (o.Headless) {
-        platform = std::make_unique<engine::HeadlessPlatform>(
-            engine::HeadlessPlatformDesc{.FrameSeconds = 1.0 / 60.0, .DrawableSize = {o.Width, o.Height}});
-    } else {
-        const bool fast = !o.Screenshot.empty();
-        auto sdl = std::make_unique<engine::SdlPlatform>(engine::WindowDesc{
-            .Width = o.Width, .Height = o.Height, .Title = "Pip Path", .VSync = !fast, .FrameCap = fast ? 0 : 60, .Samples = 0});
-        auto fixed = std::make_unique<FixedStepPlatform>(std::move(sdl));
-        desktop = fixed.get();
-        platform = std::move(fixed);
-    }
-    engine::ApplicationDesc appDesc;
-    appDesc.Seed = 1;
-    engine::Application app(std::move(platform), appDesc);
-    ECS::Game::Scene::GameSession session(app, {.AssetsDir = o.Assets});
-
-    const auto font = engine::Font::Load(PIPPATH_FONT);
-    std::unique_ptr<engine::GlRenderBackend> backend;
-    std::unique_ptr<engine::Renderer> renderer;
-    gamedev::DevHud hud(*font, session);
-    if (desktop) {
-        backend = std::make_unique<engine::GlRenderBackend>(desktop->Inner().Dialect());
-        renderer = std::make_unique<engine::Renderer>(app.Scenes(), *backend, *font);
-        renderer->AddUiSource(hud);
-    }
-
-    Scenario scenario(o.Scenario, session);
+    Scenario scenario(o.Scenario);
     if (!o.Scenario.empty() && !scenario.Known()) {
         engine::Log::Error("Unknown scenario " + o.Scenario);
         return 2;
     }
-    std::unique_ptr<ECS::Game::Bot::AutoplayBot> bot;
-    if (o.Autoplay || scenario.UsesBot())
-        bot = std::make_unique<ECS::Game::Bot::AutoplayBot>(
-            session, ECS::Game::Bot::AutoplayDesc{.Levels = scenario.UsesBot() ? -1 : o.Levels,
-                                                  .MenuDelaySeconds = o.Headless ? 0.3f : 1.5f});
-
-    bool shoot = false;
-    if (renderer) {
-        app.AddFrameHandler(engine::EFrameStage::Render, [&] {
-            renderer->RenderFrame(app.Platform().DrawableSize());
-            if (shoot && !o.Screenshot.empty()) renderer->SaveScreenshot(o.Screenshot);
-        });
+    if (o.Headless && !o.Screenshot.empty()) {
+        engine::Log::Error("game-dev: --screenshot needs a window (drop --headless)");
+        return 2;
     }
-    app.AddFrameHandler(engine::EFrameStage::Input, [&] {
-        if (scenario.TakeTap()) {
-            auto* world = session.World();
-            auto& pool = world->GetFilter<Inc<MonoLinkComponent<ECS::Game::Views::DominoView>, InPoolComponent>>();
-            if (pool.Count() > 0 && session.Camera()) {
-                const glm::vec3 p = session.Camera()->WorldToScreenPoint(
-                    pool.Get<MonoLinkComponent<ECS::Game::Views::DominoView>>(0).View->DominoViewRoot->Position());
-                app.GetInput().SetMousePosition({p.x, p.y});
-                app.GetInput().SetMouseButton(0, true);
-            }
-        } else if (!o.Scenario.empty()) {
-            app.GetInput().SetMouseButton(0, false);
-        }
-    });
+    RunDirectory data;
+    if (const auto level = scenario.StoredLevel(); level && !o.Scenario.empty()) data.StoreLevel(*level);
 
-    if (scenario.StartLevel() != 0) {
-        auto record = session.Progress().GetData();
-        record->GameData.ValueGameData.UpdateVersionShot = ECS::Game::Scene::GameSession::RecordFormat;
-        record->GameData.ReferenceGameData.CurrentLevelIndex->SetValue(scenario.StartLevel());
+    Runtime::Composition::PipPathGameDesc desc{.DataDirectory = data.Text(), .Seed = 1u, .AssetsDirectory = o.Assets};
+    std::unique_ptr<engine::IPlatform> platform;
+    if (o.Headless) {
+        platform = std::make_unique<engine::HeadlessPlatform>(
+            engine::HeadlessPlatformDesc{.FrameSeconds = 1.0 / 60.0, .DrawableSize = {o.Width, o.Height}});
+    } else {
+        // Every frame lasts 1/60 s for the game, so runs and pictures repeat.
+        const bool fast = !o.Screenshot.empty();
+        auto sdl = std::make_unique<engine::SdlPlatform>(engine::WindowDesc{.Width = o.Width,
+                                                                            .Height = o.Height,
+                                                                            .Title = "Pip Path (game-dev)",
+                                                                            .VSync = !fast,
+                                                                            .FrameCap = fast ? 0 : 60,
+                                                                            .Samples = 0,
+                                                                            .FixedFrameSeconds = 1.0 / 60.0});
+        desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
+        platform = std::move(sdl);
     }
-    session.Start();
+    PipPathGame game(std::move(platform), std::move(desc));
+    engine::Application& app = game.App();
+
+    std::unique_ptr<engine::Font> font;
+    std::unique_ptr<gamedev::DevHud> hud;
+    if (game.GetRenderer() && o.Overlay) {
+        font = engine::Font::Load(PIPPATH_FONT);
+        hud = std::make_unique<gamedev::DevHud>(*font, game);
+        game.GetRenderer()->AddUiSource(*hud);
+    }
+
+    std::unique_ptr<ScreenAutoplay> player;
+    const bool scenarioPlayer = !o.Scenario.empty() && scenario.UsesPlayer();
+    if (o.Autoplay || scenarioPlayer) {
+        Runtime::Autoplay::AutoplayDesc playerDesc =
+            scenarioPlayer ? scenario.PlayerDesc()
+                           : Runtime::Autoplay::AutoplayDesc{.Levels = o.Levels, .MenuDelaySeconds = o.Headless ? 0.3f : 1.5f};
+        player = std::make_unique<ScreenAutoplay>(
+            game, [&game](Runtime::Autoplay::EMenuControl control) { return Runtime::Autoplay::FindInGameMenuControl(game, control); },
+            playerDesc);
+    }
+
     long long frame = 0;
+    bool moment = false;
     const long long maxFrames = o.Frames >= 0 ? o.Frames : (o.Scenario.empty() ? -1 : 60 * 90);
     while (!app.QuitRequested() && (maxFrames < 0 || frame < maxFrames)) {
-        if (!o.Scenario.empty()) shoot = scenario.Step(bot.get());
-        else shoot = maxFrames >= 0 && frame == maxFrames - 1;
         app.RunFrame();
         ++frame;
-        if (shoot && !o.Scenario.empty()) break;
-        if (bot && o.Levels >= 0 && bot->Done()) {
-            if (!o.Screenshot.empty() && renderer) {
-                shoot = true;
-                app.RunFrame();
-            }
+        if (!o.Scenario.empty()) {
+            if ((moment = scenario.Step(game, player.get()))) break;
+        } else if (player && o.Levels >= 0 && player->Done()) {
             break;
         }
     }
-    if (bot)
-        std::printf("levels_completed %d\nruns_lost %d\nframes %lld\n", bot->CompletedLevels(), bot->LostRuns(), frame);
-    if (!o.Scenario.empty() && !shoot) {
+    if (hud) game.GetRenderer()->RemoveUiSource(*hud);
+    if (player && o.Scenario.empty())
+        std::printf("levels_completed %d\nruns_lost %d\nframes %lld\n", player->CompletedLevels(), player->LostRuns(), frame);
+
+    int code = 0;
+    if (!o.Scenario.empty() && !moment) {
         engine::Log::Error("The scenario did not reach its moment");
-        return 1;
+        code = 1;
     }
-    if (bot && o.Levels >= 0 && !bot->Done()) return 1;
-    return 0;
+    if (!o.Screenshot.empty()) {
+        engine::Renderer* renderer = game.GetRenderer();
+        if (!renderer || frame == 0 || !renderer->SaveScreenshot(o.Screenshot)) {
+            engine::Log::Error("game-dev: cannot write the screenshot " + o.Screenshot);
+            code = 1;
+        }
+    }
+    if (player && o.Scenario.empty() && o.Levels >= 0 && !player->Done()) code = 1;
+    return code;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App cli{"Pip Path: the game scene for developers"};
+    CLI::App cli{"Pip Path for developers: the whole game, driven to chosen moments"};
     cli.add_flag("--headless", o.Headless, "No window: nothing is drawn");
-    cli.add_flag("--autoplay", o.Autoplay, "The autoplay bot plays");
+    cli.add_flag("--autoplay", o.Autoplay, "The autoplay player plays, through the screens");
     cli.add_option("--levels", o.Levels, "With --autoplay: stop after this many completed levels")->check(CLI::NonNegativeNumber);
     cli.add_option("--frames", o.Frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     cli.add_option("--screenshot", o.Screenshot, "Write the last frame (or the scenario's moment) to this PNG file");
     cli.add_option("--scenario", o.Scenario, "Drive to a moment: start, flying, tutorial, gameover, completed");
     cli.add_option("--width", o.Width, "Window width")->check(CLI::Range(64, 4096));
     cli.add_option("--height", o.Height, "Window height")->check(CLI::Range(64, 4096));
+    cli.add_flag("!--no-overlay", o.Overlay, "Leave out the developer read-out (level, stage, pool)");
     cli.add_option("--assets", o.Assets, "The assets folder");
     CLI11_PARSE(cli, argc, argv);
     try {

@@ -12,15 +12,4 @@ public:
     virtual void BackWindow() = 0;
 };
 
-// Counts the requests and does nothing else: for scenes run without the window framework
-// (tests, the developer program) and for observing the requests.
-class InGameMenuRequestLog final : public IInGameMenuRequests {
-public:
-    void OpenInGameMenu() override { ++OpenCount; }
-    void BackWindow() override { ++BackCount; }
-
-    int OpenCount = 0;
-    int BackCount = 0;
-};
-
 } // namespace ECS::Game::Systems

@@ -9,7 +9,6 @@
 #include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "game/systems/SystemsCommon.h"
-#include "quilvo/Interfaces/IWindowsController.h"
 #include "shell/Composition/PipPathGame.h"
 
 namespace Runtime::Autoplay {
@@ -28,10 +27,8 @@ ScreenAutoplay::~ScreenAutoplay() { _game.App().RemoveFrameHandler(_handler); }
 void ScreenAutoplay::OnFrame() {
     if (_pointer.Release()) return; // a press lasts one frame, a release the next
     // Nothing can be seen, so nothing is tapped, while the black screen covers a transition.
-    const auto& projectWindows = _game.ProjectContainer().Resolve<Quilvo::Interfaces::IWindowsController>().Windows();
-    if (!projectWindows.Empty()) return;
-    engine::di::Container* container = _game.GameContainer();
-    World* world = container ? container->TryResolve<World>() : nullptr;
+    if (_game.BlackScreenShown()) return;
+    World* world = _game.GameWorld();
     if (!world || Done()) return;
     if (_cooldown > 0) --_cooldown;
     if (!_tracker.Update(*world, _game.App().GetTime().DeltaTime())) return;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ecs/World.h"
 #include "engine/platform/sdl/EngineStages.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -14,6 +15,7 @@
 #include "game/views/look/GameLook.h"
 #include "kelvutils/Audio/AudioInstaller.h"
 #include "kelvutils/Audio/KelvAudioSources.h"
+#include "quilvo/Interfaces/IWindowsController.h"
 #include "quilvo/QuilvoInstaller.h"
 #include "shell/Context/SceneContext.h"
 #include "shell/Installers/EngineServicesInstaller.h"
@@ -114,6 +116,19 @@ void PipPathGame::CreateFrameServices(PipPathGameDesc& desc) {
 engine::di::Container* PipPathGame::GameContainer() const {
     Context::SceneContext* context = _gameContext.Get();
     return context && context->IsRunning() ? &context->GetContainer() : nullptr;
+}
+
+} // namespace Runtime::Composition
+
+namespace Runtime::Composition {
+
+engine::ecs::World* PipPathGame::GameWorld() const {
+    engine::di::Container* container = GameContainer();
+    return container ? container->TryResolve<engine::ecs::World>() : nullptr;
+}
+
+bool PipPathGame::BlackScreenShown() {
+    return !ProjectContainer().Resolve<Quilvo::Interfaces::IWindowsController>().Windows().Empty();
 }
 
 } // namespace Runtime::Composition

@@ -23,6 +23,9 @@ class Camera;
 class Font;
 class Renderer;
 } // namespace engine
+namespace engine::ecs {
+class World;
+}
 namespace engine::ui {
 class CanvasRenderLink;
 class EventSystem;
@@ -73,8 +76,15 @@ public:
 
     // The running game scene's container (its context has run and not ended), or null.
     engine::di::Container* GameContainer() const;
+    // The running game scene's ECS world, or null.
+    engine::ecs::World* GameWorld() const;
     // The game scene's camera (tile picking), or null outside the game scene.
     engine::Camera* GameCamera() const { return _gameCamera.Get(); }
+    // The black screen covers the picture (a scene change is under way): its window is open on
+    // the project layer.
+    bool BlackScreenShown();
+    // The game's look: the tile, finish and pool-slot templates the views are made from.
+    ECS::Game::Views::Look::GameLook& Look() { return *_look; }
     // The renderer, or null when nothing is drawn.
     engine::Renderer* GetRenderer() const { return _renderer.get(); }
 

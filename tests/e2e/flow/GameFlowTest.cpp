@@ -94,7 +94,15 @@ TEST(GameFlowTest, AFirstStartPlaysAllNineLevelsThroughTheScreensWithTheTutorial
     DataDirectory data;
     engine::LogCapture log;
     PlayedRun run(data, {.Levels = 9});
-    ASSERT_TRUE(run.Play(TenMinutes)) << run.Player.CompletedLevels() << " levels";
+    // The level index of the stored record each time it changes: one save per completed level.
+    std::vector<int> storedLevels;
+    ASSERT_TRUE(run.Play(TenMinutes, [&] {
+        CommonGameData record;
+        if (!FromRecordJson(ScratchDirectory::Read(data.Record()), record)) return;
+        const int level = record.GameData.ReferenceGameData.CurrentLevelIndex->Value();
+        if (storedLevels.empty() || storedLevels.back() != level) storedLevels.push_back(level);
+    })) << run.Player.CompletedLevels() << " levels";
+    EXPECT_EQ(storedLevels, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 0}));
     EXPECT_EQ(log.Count("LEVEL_COMPLETED"), 9);
     EXPECT_EQ(log.Count("OnNextLevelButton"), 8) << "every level but the last left through the next-level button";
     EXPECT_EQ(run.Player.MenuPresses(), 8);

@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,52 +10,65 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "game/ecs/components/GameStageComponent.h"
+#include "game/ecs/components/flags/PlayerComponent.h"
 #include "game/ecs/components/track/DominoComponent.h"
 #include "game/ecs/components/track/InPoolComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "game/ecs/extensions/MonoLinkComponent.h"
-#include "game/scene/GameSession.h"
-#include "game/scene/MemoryGameDataDao.h"
 #include "game/views/DominoView.h"
+#include "quilvo/Interfaces/IWindow.h"
+#include "quilvo/Interfaces/IWindowsController.h"
+#include "screens/InGameMenu/InGameMenuView.h"
+#include "shell/Composition/HeadlessGame.h"
 
-// The game scene on the headless platform at 60 frames per second, progress kept in memory.
+// The whole program on the headless platform at 60 frames per second, with its data in a
+// directory of its own, and what the game's tests look at and tap.
 struct GameHarness {
-    static engine::ApplicationDesc Seeded(uint32_t seed) {
-        engine::ApplicationDesc desc;
+    using EGameStage = ECS::Game::Components::EGameStage;
+    using DominoComponent = ECS::Game::Systems::DominoComponent;
+    using Record = Runtime::Services::CommonPlayerData::Data::CommonGameData;
+    using HeadlessGameDesc = Runtime::Composition::HeadlessGameDesc;
+    using EMenuControl = Runtime::Autoplay::EMenuControl;
+
+    static HeadlessGameDesc Desc(std::filesystem::path assets, uint32_t seed) {
+        HeadlessGameDesc desc;
+        desc.AssetsDirectory = std::move(assets);
         desc.Seed = seed;
         return desc;
     }
-
-    using EGameStage = ECS::Game::Components::EGameStage;
-    using DominoComponent = ECS::Game::Systems::DominoComponent;
+    // A stored record of the current format at `level`, the tutorial done.
+    static Record StoredAt(int level) {
+        Record record;
+        record.GameData.ValueGameData.UpdateVersionShot = 30;
+        record.GameData.ValueGameData.IsTutorialMode = false;
+        record.GameData.ReferenceGameData.CurrentLevelIndex->SetValue(level);
+        return record;
+    }
 
     explicit GameHarness(std::filesystem::path assets = PIPPATH_SOURCE_DIR "/assets", uint32_t seed = 7)
-        : Platform(new engine::HeadlessPlatform({.FrameSeconds = 1.0 / 60.0, .DrawableSize = {720, 1280}})),
-          App(std::unique_ptr<engine::IPlatform>(Platform), Seeded(seed)),
-          Dao(std::make_shared<ECS::Game::Scene::MemoryGameDataDao>()),
-          Session(App, {.AssetsDir = std::move(assets), .Dao = Dao}) {}
+        : GameHarness(Desc(std::move(assets), seed)) {}
+    explicit GameHarness(HeadlessGameDesc desc)
+        : Game(std::move(desc)), Platform(&Game.Platform()), App(Game.App()) {}
 
-    // Starts the scene and runs until it waits for the first tap with its pool filled.
-    void StartLevel() {
-        Session.Start();
-        ASSERT_TRUE(RunUntil([&] { return World() && Stage() == EGameStage::GameStart && ActivePoolTiles() > 0; }, 30));
+    // Runs from the program's start until the first level shows and waits for the first tap.
+    void StartLevel() { ASSERT_TRUE(Game.RunUntilLevelShown()) << "the level never showed"; }
+    // Runs until the game scene's world has its character (the level is built).
+    void UntilWorldBuilt() {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return World() &&
+                       !ECS::Utils::Extensions::EcsExtensions::GetEntity<ECS::Game::Components::Flags::PlayerComponent>(*World())
+                            .IsNull();
+            },
+            5));
     }
 
-    engine::ecs::World* World() const { return Session.World(); }
+    engine::ecs::World* World() const { return Game.World(); }
     EGameStage Stage() const { return ECS::Utils::Extensions::EcsExtensions::GetGameStageType(*World()); }
+    engine::Camera& Camera() const { return *Game.Camera(); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) App.RunFrame();
-    }
-    // Runs frames until `done` holds (checked after each frame); false after `maxSeconds`.
-    bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
-        const int frames = static_cast<int>(maxSeconds * 60.0);
-        for (int i = 0; i < frames; ++i) {
-            App.RunFrame();
-            if (done()) return true;
-        }
-        return false;
-    }
+    void Frames(int n) { Game.Frames(n); }
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds) { return Game.RunUntil(done, maxSeconds); }
 
     // Pool tiles that are dressed and can be tapped.
     int ActivePoolTiles() const {
@@ -80,17 +93,27 @@ struct GameHarness {
     }
     // Where the tile shows on screen (pixels, origin bottom-left).
     glm::vec2 ScreenOf(const ECS::Game::Views::DominoView& view) const {
-        const glm::vec3 p = Session.Camera()->WorldToScreenPoint(view.DominoViewRoot->Position() + glm::vec3(0.0f, 0.1f, 0.0f));
+        const glm::vec3 p = Camera().WorldToScreenPoint(view.DominoViewRoot->Position() + glm::vec3(0.0f, 0.1f, 0.0f));
         return {p.x, p.y};
     }
     void TapTile(DominoComponent value) {
         auto* tile = PoolTile(value);
         ASSERT_NE(tile, nullptr) << "no pool tile " << value.SideValueA << "," << value.SideValueB;
-        Platform->QueueTap(ScreenOf(*tile));
+        Game.Tap(ScreenOf(*tile));
+    }
+    // The running game scene's in-game menu and its window stack (local layer).
+    Screens::InGameMenu::InGameMenuView& Menu() const {
+        return Game.Game().GameContainer()->Resolve<Screens::InGameMenu::InGameMenuView>();
+    }
+    const Quilvo::Interfaces::IWindowsController& LocalWindows() const {
+        return Game.Game().GameContainer()->Resolve<Quilvo::Interfaces::IWindowsController>();
+    }
+    // Taps the in-game menu's control once it shows (the menu may still be fading in).
+    void TapMenuControl(EMenuControl control) {
+        ASSERT_TRUE(RunUntil([&] { return Game.TapMenuControl(control); }, 3)) << "the menu's control never showed";
     }
 
+    Runtime::Composition::HeadlessGame Game;
     engine::HeadlessPlatform* Platform;
-    engine::Application App;
-    std::shared_ptr<ECS::Game::Scene::MemoryGameDataDao> Dao;
-    ECS::Game::Scene::GameSession Session;
+    engine::Application& App;
 };

@@ -9,6 +9,7 @@
 #include "game/views/FinishView.h"
 #include "game/views/PlayerView.h"
 #include "e2e/game/GameHarness.h"
+#include "support/ScratchDirectory.h"
 
 using engine::ecs::Inc;
 using ECS::Game::Components::EGameStage;
@@ -35,7 +36,15 @@ std::vector<DominoComponent> TrackValues(GameHarness& h) {
     return values;
 }
 
-PlayerView& Player(GameHarness& h) { return *h.Session.App().Scenes().FindObjectOfType<PlayerView>(); }
+PlayerView& Player(GameHarness& h) { return *h.App.Scenes().FindObjectOfType<PlayerView>(); }
+
+// The local window stack from the bottom: the HUD ("GetType") under the in-game menu.
+std::vector<std::string> LocalWindowNames(GameHarness& h) {
+    std::vector<std::string> names;
+    const auto& windows = h.LocalWindows().Windows();
+    for (size_t i = windows.Count(); i-- > 0;) names.push_back(windows.At(i)->Name());
+    return names;
+}
 
 } // namespace
 
@@ -43,6 +52,7 @@ TEST(GameOverTest, WrongTileSwaysThenTheRunEndsAfterTheTransition) {
     engine::LogCapture log;
     GameHarness h;
     h.StartLevel();
+    const std::string storedBefore = ScratchDirectory::Read(h.Game.ProgressFile());
     // A tile whose side A does not continue the gap's left neighbour: make one by hand in the
     // pool of level 0 (it offers only the right tile).
     auto& pool = h.World()->GetFilter<Inc<DominoComponent, ECS::Game::Systems::InPoolComponent>>();
@@ -65,13 +75,15 @@ TEST(GameOverTest, WrongTileSwaysThenTheRunEndsAfterTheTransition) {
 
     ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::GameOver; }, 3));
     EXPECT_NEAR(h.App.GetTime().TimeSinceStart() - tapTime, 1.4, 0.05);
-    EXPECT_EQ(h.Session.MenuRequests().BackCount, 1);
+    // The menu went back and came again, now with the retry control: still one menu over the HUD.
+    EXPECT_EQ(LocalWindowNames(h), (std::vector<std::string>{"GetType", "InGameMenu"}));
+    EXPECT_TRUE(h.Menu().RetryContainer->ActiveInHierarchy());
     EXPECT_TRUE(wrong->rotationPath.IsActive()) << "every tile tips over";
     const glm::vec3 before = Player(h).GetTransform().Position();
     h.Frames(60);
     EXPECT_FALSE(Player(h).Body->IsKinematic()) << "0.45 s after the fall the character drops under physics";
     EXPECT_LT(Player(h).GetTransform().Position().y, before.y - 0.5f);
-    EXPECT_EQ(h.Dao->SaveCount, 0) << "a failed run writes nothing";
+    EXPECT_EQ(ScratchDirectory::Read(h.Game.ProgressFile()), storedBefore) << "a failed run writes nothing";
 }
 
 TEST(RestartTest, RetryRebuildsTheTrackAndResetsTheCharacter) {
@@ -84,15 +96,20 @@ TEST(RestartTest, RetryRebuildsTheTrackAndResetsTheCharacter) {
     ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::GameOver; }, 3));
     h.Frames(60);
 
-    h.Session.Restart();
-    h.Frames(1);
-    const int opened = h.Session.MenuRequests().OpenCount;
+    engine::LogCapture log;
+    h.TapMenuControl(GameHarness::EMenuControl::Retry);
+    ASSERT_TRUE(h.RunUntil([&] { return log.Contains("OnRestart"); }, 1));
+    // The tap's frame restarts the level; the menu shows its level-start content again (tap to
+    // play, the retry control gone) two frames later.
     EXPECT_EQ(h.Stage(), EGameStage::GameStart);
     EXPECT_TRUE(Player(h).Body->IsKinematic());
     h.Frames(1);
-    EXPECT_EQ(h.Session.MenuRequests().OpenCount, opened);
+    EXPECT_TRUE(h.Menu().RetryContainer->ActiveInHierarchy());
+    EXPECT_FALSE(h.Menu().PlayButton->ActiveInHierarchy());
     h.Frames(1);
-    EXPECT_EQ(h.Session.MenuRequests().OpenCount, opened + 1) << "the menu reopens two frames after the restart";
+    EXPECT_FALSE(h.Menu().RetryContainer->ActiveInHierarchy()) << "the menu reopens two frames after the restart";
+    EXPECT_TRUE(h.Menu().PlayButton->ActiveInHierarchy());
+    EXPECT_EQ(LocalWindowNames(h).back(), "InGameMenu");
     ASSERT_TRUE(h.RunUntil([&] { return h.ActivePoolTiles() == 1; }, 2));
     EXPECT_EQ(TrackValues(h), original) << "the same level again, the wrong tile gone";
     EXPECT_EQ(h.World()->GetFilter<Inc<MonoLinkComponent<ECS::Game::Views::FinishView>>>().Count(), 1u);

@@ -22,16 +22,17 @@ namespace {
 // tile after the gap is emptied, so that a tile other than the planned one fits as well (a trap),
 // and the pool is set to: 0 the trap {2, 5}, 1 the planned {2, 3}, 2 and 3 two misfits.
 struct Level3Pool {
-    Level3Pool() {
-        auto record = std::make_shared<ECS::Game::Scene::MemoryGameDataDao::Record>();
-        record->GameData.ValueGameData.UpdateVersionShot = 30;
-        record->GameData.ValueGameData.IsTutorialMode = false;
-        record->GameData.ReferenceGameData.CurrentLevelIndex->SetValue(3);
-        h.Dao->Stored = record;
+    static GameHarness::HeadlessGameDesc StoredAt3() {
+        GameHarness::HeadlessGameDesc desc;
+        desc.StoredProgress = GameHarness::StoredAt(3);
+        return desc;
+    }
+
+    Level3Pool() : h(StoredAt3()) {
         h.StartLevel();
         auto& pool = h.World()->GetFilter<Inc<ECS::Utils::Extensions::MonoLinkComponent<DominoView>, InPoolComponent>>();
         h.RunUntil([&] { return pool.Count() >= 4; }, 1); // the pool fills a tile a tick
-        plan.Make(h.Session.Config().Game->LevelConfigs(), 3);
+        plan.Make(h.Game.Game().Config().Game->LevelConfigs(), 3);
 
         auto& next = h.World()->GetFilter<Inc<DominoComponent, ECS::Game::Systems::NextComponent>>();
         if (next.Count() > 0) next.Get<DominoComponent>(0) = DominoComponent::Empty;

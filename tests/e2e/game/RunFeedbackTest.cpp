@@ -80,7 +80,7 @@ TEST(RunFeedbackTest, AWrongTileSaysWhichEndsDidNotFitAndShowsThemRed) {
         EXPECT_TRUE(flash->Red()) << "after the blinking the wrong ends stay red";
 
         ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::GameOver; }, 3));
-        h.Session.Restart();
+        h.TapMenuControl(GameHarness::EMenuControl::Retry);
         ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::GameStart; }, 1));
         EXPECT_EQ(h.World()->GetFilter<Inc<LossReasonComponent>>().Count(), 0u) << "the reason goes with the restart";
     }

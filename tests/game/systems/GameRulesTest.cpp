@@ -100,8 +100,7 @@ TEST(WalkTest, ALongFrameStillCrossesOnlyOneTile) {
     TempAssets assets;
     WriteLevel0(assets, {0, 1, 2, 3, 4, 5}, 1.0f, {}, 1);
     GameHarness h(assets.Dir());
-    h.Session.Start();
-    ASSERT_TRUE(h.RunUntil([&] { return h.World() && h.Stage() == EGameStage::GameStart && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
     h.Frames(1);
@@ -116,8 +115,7 @@ TEST(WalkTest, SteppingOntoAnEmptyPlaceAsksForTheTransitionOnce) {
     TempAssets assets;
     WriteLevel0(assets, {0, 2}, 4.0f, {}, 1);
     GameHarness h(assets.Dir());
-    h.Session.Start();
-    ASSERT_TRUE(h.RunUntil([&] { return h.World() && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Utils::Extensions::EcsExtensions::GetEntity<ECS::Game::Components::GameDataComponent>(*h.World())
         .Get<ECS::Game::Components::GameDataComponent>()
@@ -189,8 +187,7 @@ TEST(PoolTest, TheTickThatCompletesALevelDrawsNoTileOfTheNextLevel) {
     TempAssets assets;
     WriteLevel0(assets, {0, 1, 2}, 4.0f, {}, 1);
     GameHarness h(assets.Dir());
-    h.Session.Start();
-    ASSERT_TRUE(h.RunUntil([&] { return h.World() && !ECS::Utils::Extensions::EcsExtensions::GetEntity<PlayerComponent>(*h.World()).IsNull(); }, 2));
+    h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
     ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == EGameStage::LevelCompleted; }, 5));

@@ -17,7 +17,7 @@ namespace {
 struct ViewFixture : ::testing::Test {
     void SetUp() override { h.StartLevel(); }
     DominoView& NewTile() {
-        DominoView& view = h.Session.Look().InstantiateDomino("Domino");
+        DominoView& view = h.Game.Game().Look().InstantiateDomino("Domino");
         h.Frames(1);
         return view;
     }
@@ -109,8 +109,8 @@ TEST_F(ViewFixture, DanceDoesNotRestartWhileItPlays) {
 
 TEST(GameLookTest, EveryPairHasItsMeshAndUnknownNamesFail) {
     GameHarness h;
-    auto& look = h.Session.Look();
-    const auto& prefabs = h.Session.Config().Prefabs->PrefabsList();
+    auto& look = h.Game.Game().Look();
+    const auto& prefabs = h.Game.Game().Config().Prefabs->PrefabsList();
     EXPECT_EQ(look.MeshCount(), 21);
     EXPECT_EQ(look.GetDominoMesh(prefabs, 5, 2), look.GetDominoMesh(prefabs, 2, 5));
     EXPECT_EQ(look.GetDominoMesh(prefabs, 5, 2)->SubMeshCount(), 4);

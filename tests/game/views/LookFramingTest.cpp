@@ -49,11 +49,15 @@ void ExpectNothingHidesThePlay(GameHarness& h, glm::ivec2 size, const char* mome
     using namespace ECS::Game::Systems;
     using ECS::Utils::Extensions::MonoLinkComponent;
     using ECS::Game::Views::DominoView;
-    const engine::Camera& camera = *h.Session.Camera();
+    const engine::Camera& camera = h.Camera();
     const PlayLayout layout = PlayLayout::For(static_cast<float>(size.x) / static_cast<float>(size.y));
     auto& world = *h.World();
-    ASSERT_NE(h.Session.Objects().PoolCamera, nullptr);
-    EXPECT_EQ(h.Session.Objects().PoolCamera->CullingMask & camera.CullingMask, 0u) << "the cameras share a layer";
+    const engine::Camera* poolCamera = nullptr;
+    for (const engine::Camera* c : camera.GetGameObject().GetComponentsInChildren<engine::Camera>())
+        if (c != &camera) poolCamera = c;
+    ASSERT_NE(poolCamera, nullptr);
+    EXPECT_GT(poolCamera->Depth, camera.Depth) << "the pool draws after the scene";
+    EXPECT_EQ(poolCamera->CullingMask & camera.CullingMask, 0u) << "the cameras share a layer";
 
     auto& pool = world.GetFilter<engine::ecs::Inc<MonoLinkComponent<DominoView>, InPoolComponent>>();
     ASSERT_GT(pool.Count(), 0u);
@@ -65,7 +69,7 @@ void ExpectNothingHidesThePlay(GameHarness& h, glm::ivec2 size, const char* mome
         EXPECT_LE(r.X1, layout.Tiles.X1 + slack);
         EXPECT_GE(r.Y0, layout.Tiles.Y0 - slack);
         EXPECT_LE(r.Y1, layout.Tiles.Y1 + slack);
-        EXPECT_TRUE(h.Session.Objects().PoolCamera->CullingMask & engine::RenderLayers::Bit(tile._meshRenderer->Layer))
+        EXPECT_TRUE(poolCamera->CullingMask & engine::RenderLayers::Bit(tile._meshRenderer->Layer))
             << "a pool tile is not drawn by the pool's camera";
     }
 

@@ -61,7 +61,7 @@ void CameraFraming::Fit() {
     engine::Camera* camera = Target.Get();
     if (!camera) return;
     const PlayLayout layout = PlayLayout::For(camera->Aspect());
-    const float zoom = layout.Landscape ? LandscapeZoom : 1.0f;
+    const float zoom = layout.Landscape ? LandscapeZoom : PortraitZoom;
     // From the camera to the feet, in the rig's space (the camera sits on the line from the rig
     // to the feet, `zoom` of the way from the feet).
     const glm::vec3 seen = Subject * zoom;

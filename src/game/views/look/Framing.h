@@ -37,13 +37,16 @@ public:
 
 // Aims the camera (its object, a child of the camera rig) so that the walker's feet, at
 // `Subject` in the rig's space, show at the PlayLayout's walker point: the pitch puts them at
-// the right height, a sideways shift at the right place across. In landscape the camera also
-// comes `LandscapeZoom` of the way closer, so the track fills the wider play area.
+// the right height, a sideways shift at the right place across. The camera's distance to the
+// feet is scaled by `PortraitZoom` or `LandscapeZoom`: a little farther in portrait, so the
+// track beyond the next gap shows under the HUD band, closer in landscape, so the track fills
+// the wider play area.
 class CameraFraming final : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> Target;
     glm::vec3 Subject{0.0f, -6.2f, 5.2f};
     float LandscapeZoom = 0.78f;
+    float PortraitZoom = 1.12f;
 
     void Update() override { Fit(); }
     void Fit();

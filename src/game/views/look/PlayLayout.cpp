@@ -18,7 +18,7 @@ PlayLayout PlayLayout::For(float aspect) {
         layout.Hud = {0.0f, 1.0f - hudBand, 1.0f, 1.0f};
         layout.Play = {0.0f, layout.Tray.Y1, 1.0f, layout.Hud.Y0};
         layout.WalkerX = 0.5f;
-        layout.WalkerY = layout.Play.Y0 + 0.2f * layout.Play.Height();
+        layout.WalkerY = layout.Play.Y0 + 0.16f * layout.Play.Height();
     } else {
         // A column about as wide as two pool tiles side by side, under the coin read-out.
         const float width = std::clamp(0.42f / aspect, 0.2f, 0.3f);
