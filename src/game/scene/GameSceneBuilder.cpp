@@ -146,25 +146,28 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     objects.SceneData->MainCamera = &camera;
     look.SetLabelCamera(&camera);
 
-    // The pool and its tray have a camera of their own, drawn after the scene's with the depth
-    // cleared: nothing of the track covers them. The framings keep the tray on the layout's
+    // The pool's tray and its tiles have a camera each, drawn after the scene's with the depth
+    // cleared: nothing of the track covers them, and the tray no tile. The framings keep the tray on the layout's
     // dock (portrait) or column (landscape) and aim the scene camera at the space left.
     cameraObject.AddComponent<Views::Look::CameraFraming>().Target = &camera;
-    camera.CullingMask &= ~engine::RenderLayers::Bit(Views::PoolLayer);
-    GameObject& poolCameraObject = cameraObject.CreateChild("PoolCamera");
-    auto& poolCamera = poolCameraObject.AddComponent<engine::Camera>();
-    poolCamera.Lens = camera.Lens;
-    poolCamera.Depth = camera.Depth + 1;
-    poolCamera.ClearFlags = engine::EClearFlags::DepthOnly;
-    poolCamera.CullingMask = engine::RenderLayers::Bit(Views::PoolLayer);
-    objects.PoolCamera = &poolCamera;
+    camera.CullingMask &= ~(engine::RenderLayers::Bit(Views::PoolLayer) | engine::RenderLayers::Bit(Views::TrayLayer));
+    const auto overlayCamera = [&](const char* name, int depth, int layer) -> engine::Camera& {
+        auto& overlay = cameraObject.CreateChild(name).AddComponent<engine::Camera>();
+        overlay.Lens = camera.Lens;
+        overlay.Depth = depth;
+        overlay.ClearFlags = engine::EClearFlags::DepthOnly;
+        overlay.CullingMask = engine::RenderLayers::Bit(layer);
+        return overlay;
+    };
+    overlayCamera("TrayCamera", camera.Depth + 1, Views::TrayLayer);
+    objects.PoolCamera = &overlayCamera("PoolCamera", camera.Depth + 2, Views::PoolLayer);
 
     GameObject& tray = Model(cameraObject, "PoolTray", Share(engine::MeshBuilder::Quad({1.0f, 1.0f})),
                              GameLook::MakeMaterial({0.07f, 0.17f, 0.32f, 1.0f}, 0.0f, glm::vec3(0.05f, 0.12f, 0.24f)), {0.0f, 0.0f, 7.0f});
     GameObject& caption = Model(cameraObject, "PoolCaption", Share(engine::MeshBuilder::Quad({1.0f, 1.0f})),
                                 GameLook::MakeMaterial({0.11f, 0.25f, 0.45f, 1.0f}, 0.0f, glm::vec3(0.08f, 0.18f, 0.33f)), {0.0f, 0.0f, 6.8f});
-    Views::SetRenderLayer(tray, Views::PoolLayer);
-    Views::SetRenderLayer(caption, Views::PoolLayer);
+    Views::SetRenderLayer(tray, Views::TrayLayer);
+    Views::SetRenderLayer(caption, Views::TrayLayer);
 
     GameObject& pool = cameraObject.CreateChild("DominoPool");
     pool.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});

@@ -9,6 +9,7 @@
 #include "game/scene/Scenery.h"
 #include "game/views/DominoView.h"
 #include "game/views/PlayerView.h"
+#include "game/views/ViewLayers.h"
 #include "game/views/look/DominoMeshes.h"
 #include "game/views/look/PlayLayout.h"
 #include "engine/render/MeshRenderer.h"
@@ -54,7 +55,7 @@ void ExpectNothingHidesThePlay(GameHarness& h, glm::ivec2 size, const char* mome
     auto& world = *h.World();
     const engine::Camera* poolCamera = nullptr;
     for (const engine::Camera* c : camera.GetGameObject().GetComponentsInChildren<engine::Camera>())
-        if (c != &camera) poolCamera = c;
+        if (c != &camera && (c->CullingMask & engine::RenderLayers::Bit(ECS::Game::Views::PoolLayer))) poolCamera = c;
     ASSERT_NE(poolCamera, nullptr);
     EXPECT_GT(poolCamera->Depth, camera.Depth) << "the pool draws after the scene";
     EXPECT_EQ(poolCamera->CullingMask & camera.CullingMask, 0u) << "the cameras share a layer";
