@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launchBrowser, phoneContext, watchConsole, screenshots as shots } from './support.mjs';
+import { serve, launchBrowser, phoneContext, watchConsole, watchFrames, visibleLevelMs, screenshots as shots } from './support.mjs';
 
 const PlacementLine = /^lastDomino\.SideValueB /;
 
@@ -56,45 +56,6 @@ async function untilFrames(page, count) {
     now + count, { timeout: 20000 });
 }
 
-// Watches the game's frames from the page's first script on: after an animation frame, at most
-// every 50 ms (a read-back stalls the software renderer), the brightness of the drawn picture
-// (one row across the middle of the GL drawing buffer, read in the same task, before the page
-// shows it) and whether the game scene waits for a tap with tiles in its pool. Kept in
-// window.pippathFrames as [ms since navigation, mean luma, ready].
-function watchFrames(context) {
-  return context.addInitScript(() => {
-    window.pippathFrames = [];
-    const getContext = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function (type, attributes) {
-      const gl = getContext.call(this, type, attributes);
-      if (gl && /webgl/.test(type)) window.pippathGl = gl;
-      return gl;
-    };
-    const raf = window.requestAnimationFrame.bind(window);
-    window.requestAnimationFrame = (callback) => raf((time) => {
-      callback(time);
-      const gl = window.pippathGl;
-      if (!gl || window.pippathFrames.length > 2000 || !window.Module || !Module.calledRun) return;
-      const now = performance.now();
-      if (now - (window.pippathSampled || 0) < 50) return;
-      window.pippathSampled = now;
-      const w = gl.drawingBufferWidth, h = gl.drawingBufferHeight;
-      const row = new Uint8Array(w * 4);
-      let luma = 0, n = 0;
-      for (const f of [0.55]) {
-        gl.readPixels(0, Math.floor(h * f), w, 1, gl.RGBA, gl.UNSIGNED_BYTE, row);
-        for (let x = 0; x < w; x += 8) { luma += 0.3 * row[4 * x] + 0.59 * row[4 * x + 1] + 0.11 * row[4 * x + 2]; ++n; }
-      }
-      let ready = false;
-      try {
-        const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
-        ready = s.stage === 'GameStart' && s.pool.length > 0;
-      } catch (e) { /* not up yet */ }
-      window.pippathFrames.push([now, luma / n, ready]);
-    });
-  });
-}
-
 // The time from navigation to the first frame that shows the level ready for a tap at nearly
 // its full brightness (at least 80 % of what it settles at): the splash and the black
 // transition before it do not count.
@@ -109,11 +70,9 @@ async function navigationToVisibleLevel(browser) {
       const first = f.findIndex((x) => x[2]);
       return first >= 0 && f[f.length - 1][0] - f[first][0] > 1500;
     }, null, { timeout: 60000, polling: 100 });
-    const frames = await page.evaluate(() => window.pippathFrames);
-    const settled = frames[frames.length - 1][1];
-    const visible = frames.find(([, luma, ready]) => ready && luma >= 0.8 * settled);
-    assert.ok(visible, 'the level never showed');
-    return visible[0];
+    const visible = visibleLevelMs(await page.evaluate(() => window.pippathFrames));
+    assert.ok(visible !== undefined, 'the level never showed');
+    return visible;
   } finally {
     await context.close();
   }
