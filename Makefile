@@ -47,20 +47,20 @@ web: setup
 test-web: web
 	@bash web/test.sh
 
-# Opt-in: libFuzzer over the record loader and the preference-store loader (needs clang and
-# libclang-rt-14-dev). FUZZ_SECONDS sets the run time.
+# Opt-in: the libFuzzer targets of tests/fuzz (stored data, configuration, levels), built with
+# clang from the same CMake libraries as the game (PIPPATH_FUZZ). Each target runs FUZZ_SECONDS
+# on its own corpus under $(FUZZ_BUILD)/corpus/<target>, seeded from tests/fuzz/corpus and assets/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 180
-fuzz:
+FUZZ_TARGETS ?= persistence_fuzz config_fuzz level_fuzz
+fuzz: setup
 	@command -v clang++ >/dev/null || { echo "fuzz: clang++ is needed (apt-get install clang libclang-rt-14-dev)"; exit 1; }
-	mkdir -p $(FUZZ_BUILD)/corpus
-	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
-	  tests/fuzz/PersistenceFuzz.cpp src/engine/core/Log.cpp \
-	  src/engine/platform/storage/AtomicFile.cpp src/engine/platform/storage/PreferenceStore.cpp \
-	  src/kelvutils/Json/VectorJsonConverters.cpp src/services/CommonPlayerData/CommonGameDataJson.cpp \
-	  -lfmt -o $(FUZZ_BUILD)/persistence_fuzz
-	cp tests/fuzz/corpus/* $(FUZZ_BUILD)/corpus/
-	cd $(FUZZ_BUILD) && ./persistence_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 corpus
+	@CC=clang CXX=clang++ $(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPPATH_FUZZ=ON \
+	  -DPIPPATH_TESTS=OFF -DPIPPATH_BENCH=OFF >/dev/null
+	@$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	bash tests/fuzz/seed.sh $(FUZZ_BUILD)/corpus
+	cd $(FUZZ_BUILD) && for target in $(FUZZ_TARGETS); do \
+	  ./tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 corpus/$$target || exit 1; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) build-web

@@ -85,6 +85,7 @@ pippath_web_program(engine-demo-web PAGE engine-demo.html TITLE "Pip Path engine
           "${CMAKE_SOURCE_DIR}/tools/engine-demo/DemoUi.cpp")
 target_include_directories(engine-demo-web PRIVATE "${CMAKE_SOURCE_DIR}/tools/engine-demo")
 
-# The game: the desktop's composition root on the web platform. ?bot turns the autoplay player on.
-pippath_web_program(pippath PAGE index.html TITLE "Pip Path" LIBRARY pippath_game OPTIONS bot
+# The game: the desktop's composition root on the web platform. ?bot turns the autoplay player on;
+# ?log=debug (or ?verbose) shows the tracing in the console.
+pippath_web_program(pippath PAGE index.html TITLE "Pip Path" LIBRARY pippath_game OPTIONS bot log verbose
   SOURCES "${PIPPATH_WEB_DIR}/game/main.cpp")

@@ -53,8 +53,20 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.Seed, "Seed of the engine's random generator");
     cli.add_option("--window", window, "Window size WxH (headless: the drawable size)")->default_str("1280x720");
     cli.add_flag("--fullscreen", options.Fullscreen, "Start in full screen");
+    bool verbose = false;
+    std::string logLevel;
+    cli.add_flag("--verbose,-v", verbose, "Trace what the game does on standard error (same as --log debug)");
+    cli.add_option("--log", logLevel, "Show log lines from LEVEL up: debug, info, warning (default), error; "
+                                      "the environment variable PIPPATH_LOG does the same")
+        ->check([](const std::string& text) {
+            engine::ELogLevel level{};
+            return engine::Log::ParseLevel(text, level) ? std::string() : "expected debug, info, warning or error";
+        });
     auto* framesOption = cli.get_option("--frames");
+    engine::Log::ThresholdFromEnvironment("PIPPATH_LOG");
     CLI11_PARSE(cli, argc, argv);
+    if (engine::ELogLevel level{}; !logLevel.empty() && engine::Log::ParseLevel(logLevel, level)) engine::Log::SetThreshold(level);
+    if (verbose) engine::Log::SetThreshold(engine::ELogLevel::Debug);
 
     if (!ParseWindowSize(window, options.Width, options.Height)) {
         std::fprintf(stderr, "pippath: --window expects WxH, e.g. 540x960 (64 to 16384 pixels a side)\n");

@@ -8,6 +8,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/GameObjectInjection.h"
 #include "engine/di/SignalBusInstaller.h"
+#include "kelvutils/Audio/Attributes/UiSound.h"
+#include "kelvutils/Audio/KelvAudioUiPlayables.h"
 #include "quilvo/Interfaces/IUiController.h"
 #include "quilvo/Interfaces/IUiView.h"
 #include "quilvo/Interfaces/IWindow.h"
@@ -33,6 +35,18 @@ auto BindSelfAndInterfaces(engine::di::Container& container) {
         return container.Bind<T, Fallback>();
     }
 }
+
+// A view that declares interface sounds gets them attached as it is made, when the audio service
+// is bound above (the interface sounds of scene views: the project's attacher runs only once).
+template <class TU>
+void AttachUiSounds(engine::di::Container& container, TU& view) {
+    if constexpr (std::is_base_of_v<KelvUtils::KelvAudio::Attributes::IKelvUiSoundPlayable, TU>) {
+        if (auto* sounds = container.TryResolve<KelvUtils::KelvAudio::KelvAudioUiPlayables>()) sounds->Attach(view);
+    } else {
+        (void)container;
+        (void)view;
+    }
+}
 } // namespace detail
 
 // Binds controller T and its view TU, one instance each per context. The view is made from
@@ -49,6 +63,7 @@ void BindUiView(engine::di::Container& container, engine::Template<TU> viewTempl
         .FromMethod([viewTemplate = std::move(viewTemplate), parent, enable](engine::di::Container& c) -> TU& {
             TU& view = engine::Instantiate(viewTemplate, parent);
             engine::di::InjectGameObject(c, view.GetGameObject());
+            detail::AttachUiSounds(c, view);
             view.GetGameObject().SetActive(enable);
             return view;
         })
@@ -69,6 +84,7 @@ void BindUiView(engine::di::Container& container, engine::Template<TU> viewTempl
                      enable](engine::di::Container& c) -> TU& {
             TU& view = engine::Instantiate(viewTemplate, parent);
             engine::di::InjectGameObject(c, view.GetGameObject());
+            detail::AttachUiSounds(c, view);
             if (onSpawned) onSpawned(view.GetGameObject());
             view.GetGameObject().SetActive(enable);
             return view;

@@ -96,7 +96,7 @@ test('the first level comes up and a pool tile tapped by touch is placed on the 
   const problems = watchConsole(page);
   const lines = recordConsole(page);
   try {
-    await page.goto(`${server.origin}/index.html`);
+    await page.goto(`${server.origin}/index.html?log=debug`);
     const start = await waitForLevel(page, { level: 0 });
     assert.deepEqual([start.width, start.height], [720, 1280]);
     assert.equal(await page.locator('#overlay').isHidden(), true, 'the loading indicator goes with the first frame');
@@ -117,7 +117,57 @@ test('the first level comes up and a pool tile tapped by touch is placed on the 
     const after = await gameState(page);
     assert.ok(after.lastPosition > state.lastPosition, `the gap after ${state.lastPosition} is filled (${after.lastPosition})`);
     assert.ok(['Play', 'Tutorial'].includes(after.stage), `the run goes on (${after.stage})`);
+    // The game sounds in the browser too: the tap started the page's audio, under the music loop.
+    await page.waitForFunction(() => Module.pippathAudio && Module.pippathAudio.ctx.state === 'running', null, { timeout: 5000 });
+    assert.ok(await page.evaluate(() => [...Module.pippathAudio.voices.values()].some((v) => v.loop)), 'the music loop plays');
     await page.screenshot({ path: path.join(shots, 'web-game-placed.png') });
+    assert.deepEqual(problems, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// Hides the page (or shows it again) as the browser does when the tab goes to the background.
+function setHidden(page, hidden) {
+  return page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: hidden ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a lost focus or a hidden tab pauses the walk, and the keys play tiles and resume', async () => {
+  const context = await phoneContext(browser);
+  const page = await context.newPage();
+  const problems = watchConsole(page);
+  try {
+    await page.goto(`${server.origin}/index.html`);
+    await waitForLevel(page, { level: 0 });
+    await untilFrames(page, 20);
+    await page.keyboard.press('1'); // the only tile on offer: the walk starts
+    await page.waitForFunction(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).stage === 'Play', null,
+      { timeout: 20000 });
+    assert.equal((await gameState(page)).paused, false);
+
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    await untilFrames(page, 5);
+    assert.equal((await gameState(page)).paused, true, 'another window took the focus');
+    await page.keyboard.press('Escape');
+    await untilFrames(page, 5);
+    assert.equal((await gameState(page)).paused, false, 'Escape on the pause pop-up resumes');
+
+    await setHidden(page, true);
+    const hiddenAt = (await gameState(page)).frames;
+    await page.waitForTimeout(300);
+    assert.ok((await gameState(page)).frames <= hiddenAt + 1, 'no frames while hidden');
+    await setHidden(page, false);
+    await untilFrames(page, 5);
+    const back = await gameState(page);
+    assert.equal(back.paused, true, 'coming back shows the pause pop-up');
+    assert.equal(back.stage, 'Play');
+    await page.keyboard.press('p');
+    await untilFrames(page, 5);
+    assert.equal((await gameState(page)).paused, false);
     assert.deepEqual(problems, []);
   } finally {
     await context.close();
@@ -130,7 +180,7 @@ test('the bot finishes level 0 and the progress is still there after a reload', 
   const problems = watchConsole(page);
   const lines = recordConsole(page);
   try {
-    await page.goto(`${server.origin}/index.html?bot=1`);
+    await page.goto(`${server.origin}/index.html?bot=1&log=debug`);
     await waitForLevel(page, { level: 0 });
     await page.waitForFunction(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).botLevels >= 1, null,
       { timeout: 180000, polling: 250 });
@@ -147,7 +197,7 @@ test('the bot finishes level 0 and the progress is still there after a reload', 
     }, null, { timeout: 10000 });
     assert.equal((await gameState(page)).flushFailures, 0);
 
-    await page.goto(`${server.origin}/index.html`);
+    await page.goto(`${server.origin}/index.html?log=debug`);
     const again = await waitForLevel(page, { stages: ['GameStart', 'Tutorial', 'Play'] });
     assert.equal(again.level, 1, 'the game goes on at level 1');
     assert.equal(again.botLevels, 0, 'no bot without the page option');

@@ -225,7 +225,11 @@ int main(int argc, char** argv) {
     cli.add_option("--height", o.Height, "Window height")->check(CLI::Range(64, 4096));
     cli.add_flag("!--no-overlay", o.Overlay, "Leave out the developer read-out (level, stage, pool)");
     cli.add_option("--assets", o.Assets, "The assets folder");
+    bool verbose = false;
+    cli.add_flag("--verbose,-v", verbose, "Trace what the game does on standard error (also PIPPATH_LOG=debug)");
+    engine::Log::ThresholdFromEnvironment("PIPPATH_LOG");
     CLI11_PARSE(cli, argc, argv);
+    if (verbose) engine::Log::SetThreshold(engine::ELogLevel::Debug);
     try {
         return Run(o);
     } catch (const std::exception& e) {

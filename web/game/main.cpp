@@ -4,8 +4,8 @@
 // on, ?bot=N stops after N completed levels, ?bot=0 (or off) leaves the game to the player.
 //
 // The page can ask what the game shows: Module.ccall('pippath_game_state', 'string') answers a
-// JSON object with the frames drawn, the drawable size, the game scene's stage, level index and
-// last filled track position, its pool tiles (pips, whether each fits the next gap, and centre
+// JSON object with the frames drawn, the drawable size, the game scene's stage, whether the run
+// is paused, its level index and last filled track position, its pool tiles (pips, whether each fits the next gap, and centre
 // in the game's screen pixels, from the bottom-left), the bot's completed levels and the
 // storage's state. Tests read it; the game never does.
 #include "engine/core/GameObject.h"
@@ -22,6 +22,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "game/ecs/extensions/EcsExtensions.h"
 #include "game/systems/PlaceDominoSystem.h"
+#include "game/systems/PoolTileSelection.h"
 #include "game/systems/SystemsCommon.h"
 #include "game/views/DominoView.h"
 #include "shell/Autoplay/InGameMenuControls.h"
@@ -77,11 +78,25 @@ std::optional<int> BotLevels(int argc, char** argv) {
                 engine::Log::Error("pippath: ?bot expects on, off or a number of levels; playing without the bot");
                 levels.reset();
             }
+        } else if (arg.starts_with("--log=") || arg == "--verbose") {
+            // Read by LogLevelOption.
         } else {
             engine::Log::Error(fmt::format("pippath: unknown option {} ignored", arg));
         }
     }
     return levels;
+}
+
+// ?log=debug (or ?verbose) shows the game's tracing in the console; by default only warnings
+// and errors go there.
+void LogLevelOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        engine::ELogLevel level{};
+        if (arg == "--verbose") engine::Log::SetThreshold(engine::ELogLevel::Debug);
+        else if (arg.starts_with("--log=") && engine::Log::ParseLevel(arg.substr(6), level)) engine::Log::SetThreshold(level);
+        else if (arg.starts_with("--log=")) engine::Log::Warning("pippath: ?log expects debug, info, warning or error");
+    }
 }
 
 const char* StageNameOrThrow(EGameStage stage) {
@@ -92,7 +107,7 @@ const char* StageNameOrThrow(EGameStage stage) {
 // What the game scene shows, as JSON (stage null and an empty pool outside the game scene).
 std::string StateJson(GameProgram& p) {
     Runtime::Composition::PipPathGame& game = *p.Game;
-    std::string scene = "\"stage\":null,\"level\":null,\"lastPosition\":null,\"pool\":[]";
+    std::string scene = "\"stage\":null,\"paused\":false,\"level\":null,\"lastPosition\":null,\"pool\":[]";
     engine::di::Container* container = game.GameContainer();
     World* world = container ? container->TryResolve<World>() : nullptr;
     const Entity stageEntity = world ? Ext::GetEntity<GameStageComponent>(*world) : Entity{};
@@ -116,8 +131,8 @@ std::string StateJson(GameProgram& p) {
             pool += fmt::format("{}{{\"x\":{:.1f},\"y\":{:.1f},\"a\":{},\"b\":{},\"fits\":{}}}", pool.empty() ? "" : ",", screen.x,
                                 screen.y, value.SideValueA, value.SideValueB, PlaceDominoSystem::Matches(before, value, after));
         }
-        scene = fmt::format("\"stage\":\"{}\",\"level\":{},\"lastPosition\":{},\"pool\":[{}]",
-                            StageNameOrThrow(stageEntity.Get<GameStageComponent>().Value),
+        scene = fmt::format("\"stage\":\"{}\",\"paused\":{},\"level\":{},\"lastPosition\":{},\"pool\":[{}]",
+                            StageNameOrThrow(stageEntity.Get<GameStageComponent>().Value), IsRunPaused(*world),
                             progress.Get<GameDataComponent>().ReferenceGameData.CurrentLevelIndex->Value(),
                             last.Count() > 0 ? fmt::format("{}", last.Get<PositionComponent>(0).Value) : "null", pool);
     }
@@ -132,6 +147,7 @@ std::string StateJson(GameProgram& p) {
 void Start(int argc, char** argv) {
     auto program = std::make_shared<GameProgram>();
     GameProgram& p = *program;
+    LogLevelOption(argc, argv);
     const std::optional<int> botLevels = BotLevels(argc, argv);
     p.Storage = std::make_unique<engine::WebStorage>();
     auto platform = std::make_unique<engine::WebPlatform>();

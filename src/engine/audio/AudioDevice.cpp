@@ -25,7 +25,7 @@ std::unique_ptr<IAudioBackend> AudioDevice::CreateDesktopBackend() {
     try {
         return std::make_unique<MixerAudioBackend>();
     } catch (const std::exception& e) {
-        Log::Error(fmt::format("{}; playing without sound", e.what()));
+        Log::Warning(fmt::format("{}; playing without sound", e.what()));
         return std::make_unique<NullAudioBackend>();
     }
 }

@@ -25,6 +25,7 @@ std::unique_ptr<AudioClip> NullAudioBackend::LoadClip(const std::string& filePat
 VoiceId NullAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {
     const VoiceId id = _next++;
     ++_playCount;
+    _played.push_back(clip.ResourcePath());
     _voices[id] = Voice{clip.Length(), clip.Length(), std::clamp(volume, 0.0f, 1.0f), loop};
     return id;
 }

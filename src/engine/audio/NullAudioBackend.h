@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/audio/IAudioBackend.h"
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -19,8 +21,11 @@ public:
     void SetDeviceSuspended(bool suspended) override { _suspended = suspended; }
     void Update(double deltaSeconds) override;
 
-    // For tests: how many voices were ever started, and a voice's current state.
+    // For tests: how many voices were ever started, the resource paths of their clips in the
+    // order they started ("Sound/Fx/win"), and a voice's current state.
     int PlayCount() const { return _playCount; }
+    const std::vector<std::string>& Played() const { return _played; }
+    void ClearPlayed() { _played.clear(); }
     bool IsPaused(VoiceId voice) const;
     float Volume(VoiceId voice) const;
 
@@ -35,6 +40,7 @@ private:
     std::unordered_map<VoiceId, Voice> _voices;
     VoiceId _next = 1;
     int _playCount = 0;
+    std::vector<std::string> _played;
     bool _suspended = false;
 };
 

@@ -8,6 +8,8 @@ void Input::BeginFrame() {
     std::fill(std::begin(_pressed), std::end(_pressed), false);
     std::fill(std::begin(_released), std::end(_released), false);
     std::fill(std::begin(_navigation), std::end(_navigation), false);
+    _digit = 0;
+    _focusLost = false;
     // Touches that ended last frame are gone; the rest carry over as stationary until moved.
     std::erase_if(_touches, [](const Touch& t) {
         return t.Phase == Touch::EPhase::Ended || t.Phase == Touch::EPhase::Canceled;
@@ -34,5 +36,36 @@ void Input::SetTouch(const Touch& touch) {
 }
 
 void Input::PressNavigation(ENavigation key) { _navigation[static_cast<int>(key)] = true; }
+
+void Input::PressKey(EKey key) {
+    switch (key) {
+    case EKey::Up: PressNavigation(ENavigation::Up); break;
+    case EKey::Down: PressNavigation(ENavigation::Down); break;
+    case EKey::Left: PressNavigation(ENavigation::Left); break;
+    case EKey::Right: PressNavigation(ENavigation::Right); break;
+    case EKey::Enter:
+    case EKey::Space: PressNavigation(ENavigation::Submit); break;
+    case EKey::Escape:
+    case EKey::Back: PressNavigation(ENavigation::Cancel); break;
+    case EKey::P:
+    case EKey::Pause: PressNavigation(ENavigation::Pause); break;
+    default:
+        if (key >= EKey::Digit1 && key <= EKey::Digit9) _digit = 1 + static_cast<int>(key) - static_cast<int>(EKey::Digit1);
+        break;
+    }
+}
+
+void Input::PressGamepadButton(EGamepadButton button) {
+    switch (button) {
+    case EGamepadButton::A: PressNavigation(ENavigation::Submit); break;
+    case EGamepadButton::B:
+    case EGamepadButton::Back: PressNavigation(ENavigation::Cancel); break;
+    case EGamepadButton::Start: PressNavigation(ENavigation::Pause); break;
+    case EGamepadButton::DpadUp: PressNavigation(ENavigation::Up); break;
+    case EGamepadButton::DpadDown: PressNavigation(ENavigation::Down); break;
+    case EGamepadButton::DpadLeft: PressNavigation(ENavigation::Left); break;
+    case EGamepadButton::DpadRight: PressNavigation(ENavigation::Right); break;
+    }
+}
 
 } // namespace engine

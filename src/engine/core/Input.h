@@ -14,8 +14,16 @@ struct Touch {
     EPhase Phase = EPhase::Began;
 };
 
-// Navigation input from keys or gamepad buttons: arrows or d-pad, Enter or A, Escape or B.
-enum class ENavigation { Up, Down, Left, Right, Submit, Cancel };
+// Navigation input from keys or gamepad buttons: arrows or d-pad, Enter or A, Escape or B, and
+// the pause key (P, Pause, gamepad Start).
+enum class ENavigation { Up, Down, Left, Right, Submit, Cancel, Pause };
+
+// The keys the game knows, whatever the platform calls them. Each platform turns its own key
+// codes into these and hands them to Input::PressKey, so every platform means the same by a key.
+enum class EKey { Up, Down, Left, Right, Enter, Space, Escape, Back, P, Pause, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9 };
+
+// The gamepad buttons the game knows (standard layout: A is the bottom face button).
+enum class EGamepadButton { A, B, Start, Back, DpadUp, DpadDown, DpadLeft, DpadRight };
 
 // The input of one frame, written by the platform at the start of the frame (or by a test) and
 // read by everything after it. Mouse button 0 is the primary pointer; a touch is not also
@@ -30,6 +38,13 @@ public:
     // Replaces the touch with the same Id (a finger that moved or lifted), or adds it.
     void SetTouch(const Touch& touch);
     void PressNavigation(ENavigation key);
+    // A key went down: arrows navigate, Enter and Space submit, Escape and Back cancel, P and
+    // Pause pause, the digits 1 to 9 are the frame's digit.
+    void PressKey(EKey key);
+    // A gamepad button went down: the d-pad navigates, A submits, B and Back cancel, Start pauses.
+    void PressGamepadButton(EGamepadButton button);
+    // The window or page lost the input focus, was minimised or hidden this frame.
+    void LoseFocus() { _focusLost = true; }
     void SetViewportSize(glm::ivec2 size) { _viewportSize = size; }
 
     // Game side.
@@ -41,6 +56,9 @@ public:
     const Touch& GetTouch(int index) const { return _touches.at(static_cast<size_t>(index)); }
     const std::vector<Touch>& Touches() const { return _touches; }
     bool GetNavigationDown(ENavigation key) const { return _navigation[static_cast<int>(key)]; }
+    // The digit key (1 to 9) pressed this frame, the last one when several were; 0 when none.
+    int DigitDown() const { return _digit; }
+    bool FocusLost() const { return _focusLost; }
     glm::ivec2 ViewportSize() const { return _viewportSize; }
 
 private:
@@ -51,7 +69,9 @@ private:
     bool _held[ButtonCount] = {};
     bool _pressed[ButtonCount] = {};
     bool _released[ButtonCount] = {};
-    bool _navigation[6] = {};
+    bool _navigation[7] = {};
+    int _digit = 0;
+    bool _focusLost = false;
     std::vector<Touch> _touches;
     glm::ivec2 _viewportSize{1080, 1920};
 };

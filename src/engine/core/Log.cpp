@@ -1,12 +1,22 @@
 #include "engine/core/Log.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
 
+ELogLevel& CurrentThreshold() {
+    static ELogLevel threshold = ELogLevel::Warning;
+    return threshold;
+}
+
 void DefaultSink(ELogLevel level, std::string_view line) {
+    if (!Log::Shows(level)) return;
     if (level == ELogLevel::Error) std::fputs("ERROR: ", stderr);
+    if (level == ELogLevel::Warning) std::fputs("WARNING: ", stderr);
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
 }
@@ -18,13 +28,38 @@ Log::Sink& CurrentSink() {
 
 } // namespace
 
+void Log::Debug(std::string_view line) { CurrentSink()(ELogLevel::Debug, line); }
 void Log::Info(std::string_view line) { CurrentSink()(ELogLevel::Info, line); }
+void Log::Warning(std::string_view line) { CurrentSink()(ELogLevel::Warning, line); }
 void Log::Error(std::string_view line) { CurrentSink()(ELogLevel::Error, line); }
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
     CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
     return previous;
+}
+
+void Log::SetThreshold(ELogLevel level) { CurrentThreshold() = level; }
+
+ELogLevel Log::Threshold() { return CurrentThreshold(); }
+
+bool Log::ParseLevel(std::string_view text, ELogLevel& level) {
+    std::string lower;
+    for (const char c : text) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (lower == "debug") level = ELogLevel::Debug;
+    else if (lower == "info") level = ELogLevel::Info;
+    else if (lower == "warning" || lower == "warn") level = ELogLevel::Warning;
+    else if (lower == "error") level = ELogLevel::Error;
+    else return false;
+    return true;
+}
+
+void Log::ThresholdFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) return;
+    ELogLevel level = Threshold();
+    if (ParseLevel(value, level)) SetThreshold(level);
+    else Warning(std::string(variable) + "=" + value + " is not a log level (debug, info, warning, error); ignored");
 }
 
 LogCapture::LogCapture() {

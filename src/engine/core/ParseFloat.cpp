@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
+
+#include <fmt/format.h>
 
 #if !defined(__EMSCRIPTEN__)
 #include <charconv>
@@ -76,6 +79,26 @@ bool ParseFloat(std::string_view text, float& number) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
     return ec == std::errc() && ptr == text.data() + text.size();
 #endif
+}
+
+bool NarrowToFiniteFloat(double value, float& number) {
+    // 0x1.ffffffp127: halfway between FLT_MAX (0x1.fffffep127) and 2^128; it and everything
+    // beyond round to infinity.
+    constexpr double limit = 0x1.ffffffp127;
+    if (!(std::fabs(value) < limit)) return false;
+    // Between FLT_MAX and the limit the nearest float is FLT_MAX itself.
+    constexpr double floatMax = std::numeric_limits<float>::max();
+    number = std::fabs(value) > floatMax ? std::copysign(std::numeric_limits<float>::max(), static_cast<float>(value > 0 ? 1 : -1))
+                                         : static_cast<float>(value);
+    return true;
+}
+
+double ShortestFloatAsDouble(float value) {
+    const std::string shortest = fmt::format("{}", value);
+    const double parsed = std::strtod(shortest.c_str(), nullptr);
+    float back = 0.0f;
+    if (NarrowToFiniteFloat(parsed, back) && back == value && std::signbit(back) == std::signbit(value)) return parsed;
+    return static_cast<double>(value);
 }
 
 } // namespace engine

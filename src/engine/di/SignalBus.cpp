@@ -158,7 +158,7 @@ void SignalBus::FireErased(TypeId type, const void* signal, const Id& id) {
         case EMissingSubscriber::Throw:
             throw SignalError(fmt::format("Signal {} fired without subscribers", Describe(type, id)));
         case EMissingSubscriber::Warn:
-            Log::Info(fmt::format("Signal {} fired without subscribers", Describe(type, id)));
+            Log::Debug(fmt::format("Signal {} fired without subscribers", Describe(type, id)));
             return;
         default:
             return;

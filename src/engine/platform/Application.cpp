@@ -24,7 +24,7 @@ Application::Application(std::unique_ptr<IPlatform> platform, ApplicationDesc de
     AddFrameHandler(EFrameStage::PlatformEvents, [this] { PollPlatform(); });
     AddFrameHandler(EFrameStage::Behaviours, [this] { _scenes->StartAndUpdateBehaviours(); });
     AddFrameHandler(EFrameStage::Scheduler, [this] { _scheduler->Tick(); });
-    AddFrameHandler(EFrameStage::Tweens, [this] { _tweens->Update(GetTime().DeltaTime()); });
+    AddFrameHandler(EFrameStage::Tweens, [this] { _tweens->Update(GetTime().DeltaTime(), GetTime().UnscaledDeltaTime()); });
     AddFrameHandler(EFrameStage::AsyncOperations, [this] { _scenes->AdvanceAsyncOperations(); });
     AddFrameHandler(EFrameStage::EndOfFrame, [this] { _scenes->EndOfFrame(); });
 }

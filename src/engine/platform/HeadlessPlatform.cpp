@@ -27,6 +27,18 @@ void HeadlessPlatform::QueueTap(glm::vec2 position) {
     });
 }
 
+void HeadlessPlatform::QueueKey(EKey key) {
+    QueueInput([key](Input& input) { input.PressKey(key); });
+}
+
+void HeadlessPlatform::QueueGamepadButton(EGamepadButton button) {
+    QueueInput([button](Input& input) { input.PressGamepadButton(button); });
+}
+
+void HeadlessPlatform::QueueFocusLoss() {
+    QueueInput([](Input& input) { input.LoseFocus(); });
+}
+
 bool HeadlessPlatform::PollEvents(Input& input) {
     input.SetViewportSize(_desc.DrawableSize);
     if (!_queued.empty()) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/platform/IPlatform.h"
 
 namespace engine {
@@ -23,6 +24,11 @@ public:
     void QueueInput(std::function<void(Input&)> change);
     // A tap of the primary pointer: pressed (and moved there) next frame, released the frame after.
     void QueueTap(glm::vec2 position);
+    // A key press (or a gamepad button) next frame, as a desktop or browser key would arrive.
+    void QueueKey(EKey key);
+    void QueueGamepadButton(EGamepadButton button);
+    // The window loses the focus next frame.
+    void QueueFocusLoss();
     void SetFrameSeconds(double seconds);
     void SetDrawableSize(glm::ivec2 size) { _desc.DrawableSize = size; }
     void SetSuspended(bool suspended) { _suspended = suspended; }

@@ -56,6 +56,14 @@ Tween& Tween::SetDelay(float seconds) {
     return *this;
 }
 
+Tween& Tween::SetIgnoreTimeScale(bool ignore) {
+    if (auto* m = Manager()) {
+        auto& flags = m->_hot[_index].Flags;
+        flags = static_cast<uint16_t>(ignore ? (flags | TweenManager::Unscaled) : (flags & ~TweenManager::Unscaled));
+    }
+    return *this;
+}
+
 Tween& Tween::SetAutoKill(bool autoKill) {
     if (auto* m = Manager()) {
         auto& flags = m->_hot[_index].Flags;

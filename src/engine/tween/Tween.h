@@ -50,6 +50,10 @@ public:
     // transform have their transform as target already.
     Tween& SetTarget(const Object& object);
 
+    // Advances with the unscaled frame time, so it plays on while the time scale is 0 (a paused
+    // game). Ignored inside a sequence: the sequence's own setting counts.
+    Tween& SetIgnoreTimeScale(bool ignore = true);
+
     Tween& Pause();
     // Resumes a paused tween; a completed tween stays at its end (send it back with Goto).
     Tween& Play();

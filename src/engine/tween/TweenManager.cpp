@@ -305,7 +305,7 @@ void TweenManager::AddToSequence(uint32_t sequence, uint32_t child, float start)
     _hot[sequence].Duration = std::max(_hot[sequence].Duration, start + c.Duration);
 }
 
-void TweenManager::Update(float deltaSeconds) {
+void TweenManager::Update(float deltaSeconds, float unscaledSeconds) {
     Busy busy(*this);
     _updating = true;
     const size_t count = _hot.size();
@@ -316,7 +316,7 @@ void TweenManager::Update(float deltaSeconds) {
             KillIndex(i, false);
             continue;
         }
-        h.Elapsed += deltaSeconds;
+        h.Elapsed += (h.Flags & Unscaled) ? unscaledSeconds : deltaSeconds;
         float position = h.Elapsed - h.Delay;
         if (position < 0.0f) continue;
         const float duration = h.Duration;

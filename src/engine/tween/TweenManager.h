@@ -18,7 +18,7 @@ class Transform;
 namespace engine::tween {
 
 // Owns and advances every tween; Update runs in the loop's Tweens stage with the scaled frame
-// time. Tweens live in one compact array reused through a free list: advancing allocates
+// time (and the unscaled one for tweens that ignore the time scale, such as a pause screen's). Tweens live in one compact array reused through a free list: advancing allocates
 // nothing. Tweens created during Update (in callbacks) first advance in the next Update.
 // A tween whose target object is destroyed is killed quietly at the next Update. Durations must
 // be finite and not negative (std::invalid_argument). Main thread only.
@@ -40,7 +40,9 @@ public:
     Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
     Sequence CreateSequence();
 
-    void Update(float deltaSeconds);
+    void Update(float deltaSeconds) { Update(deltaSeconds, deltaSeconds); }
+    // Tweens that ignore the time scale advance by `unscaledSeconds`, the others by `deltaSeconds`.
+    void Update(float deltaSeconds, float unscaledSeconds);
     // Kills every tween (completing each first if asked); answers how many were killed.
     int KillAll(bool complete = false);
     // Tweens alive outside sequences.
@@ -60,6 +62,7 @@ private:
         Nested = 1 << 5,
         CompleteFired = 1 << 6,
         Fresh = 1 << 7, // created during this Update: first advances next time
+        Unscaled = 1 << 8,
     };
     // Read every frame: kept small and together.
     struct Hot {

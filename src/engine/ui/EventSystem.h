@@ -67,6 +67,8 @@ public:
     bool IsPointerOverGameObject(long long pointerId = -1) const;
 
     EventSystemDesc& Settings() { return _desc; }
+    // The input it reads (the frame's, written by the platform).
+    const Input& GetInput() const { return _input; }
     SceneManager& Scenes() const { return _scenes; }
 
 private:

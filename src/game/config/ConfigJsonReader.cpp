@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/storage/AtomicFile.h"
+
 #include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace Runtime::DataBase::General::GameCFG::Detail {
 
@@ -112,15 +112,20 @@ void ObjectReader::Finish() const {
 }
 
 json ParseFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ConfigLoadError(file.string(), "<document>", "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
+    // Read without blocking: a FIFO or device in place of a file is refused with its kind named.
+    std::string text;
+    const engine::FileReadResult read = engine::ReadWholeRegularFile(file.string(), text, MaxFileBytes);
+    if (read.Status == engine::EFileRead::Missing)
+        throw ConfigLoadError(file.string(), "<document>", "cannot open the file: it does not exist");
+    if (!read.Ok()) throw ConfigLoadError(file.string(), "<document>", "cannot open the file: " + read.Failure);
     try {
-        return json::parse(text.str());
+        return json::parse(text);
     } catch (const json::parse_error& e) {
         throw ConfigLoadError(file.string(), "<document>",
                               fmt::format("not valid JSON (byte {})", e.byte));
+    } catch (const json::exception& e) {
+        // out_of_range: a number beyond the range of double, such as 1e400
+        throw ConfigLoadError(file.string(), "<document>", std::string("not valid JSON: ") + e.what());
     }
 }
 

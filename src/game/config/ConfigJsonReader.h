@@ -51,7 +51,10 @@ private:
     mutable std::set<std::string> _read;
 };
 
-// Parses a whole file; errors name the file and "<document>".
+// The largest configuration or level file read.
+inline constexpr size_t MaxFileBytes = 16u * 1024u * 1024u;
+
+// Parses a whole regular file of at most MaxFileBytes; errors name the file and "<document>".
 nlohmann::json ParseFile(const std::filesystem::path& file);
 
 } // namespace Runtime::DataBase::General::GameCFG::Detail

@@ -9,14 +9,17 @@
 #include "game/systems/GapHintSystem.h"
 #include "game/systems/GameOverObserverSystem.h"
 #include "game/systems/GameOverTransitionAnimationSystem.h"
+#include "game/systems/GameSoundSystem.h"
 #include "game/systems/GameStageSystem.h"
 #include "game/systems/InitDominoSystem.h"
 #include "game/systems/InitLevelSystem.h"
 #include "game/systems/InitPlayerSystem.h"
+#include "game/systems/PauseSystem.h"
 #include "game/systems/PlaceDominoSystem.h"
 #include "game/systems/PlayerMoveSystem.h"
 #include "game/systems/RestartGameSystem.h"
 #include "game/systems/SaveGameDataSystem.h"
+#include "game/systems/SelectDominoByKeySystem.h"
 #include "game/systems/SelectDominoSystem.h"
 #include "game/systems/SetPositionSystem.h"
 #include "game/systems/TileFlightSystem.h"
@@ -64,12 +67,18 @@ void EcsInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelfTo<TileFlightSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<FillPoolSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<SelectDominoSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<SelectDominoByKeySystem>().AsSingle();
+    // After the systems that take the player's choices, so that they see the whole frame of a
+    // resume as paused.
+    container.BindInterfacesAndSelfTo<PauseSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<PlaceDominoSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<GapHintSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<CameraMoveSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<GameOverTransitionAnimationSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialProcessorSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<GameStageSystem>().AsSingle();
+    // Presentation: last, so it hears the tick's outcome.
+    container.BindInterfacesAndSelfTo<GameSoundSystem>().AsSingle();
 
     container.BindInterfacesTo<EcsMainLoop>().AsSingle();
     container.BindInterfacesTo<DominoFabricLastNext>().AsSingle();

@@ -35,7 +35,7 @@ void PlaceDominoSystem::Execute(Entity entity) {
     const DominoComponent last = _last->Count() > 0 ? _last->Get<DominoComponent>(0) : DominoComponent::Empty;
     const DominoComponent next = _next->Count() > 0 ? _next->Get<DominoComponent>(0) : DominoComponent::Empty;
     const int target = _last->Count() > 0 ? _last->Get<PositionComponent>(0).Value + 1 : -2;
-    engine::Log::Info(fmt::format("lastDomino.SideValueB {0} ,selectedDomino.SideValueA {1} , nextDomino.SideValueA {2} , "
+    engine::Log::Debug(fmt::format("lastDomino.SideValueB {0} ,selectedDomino.SideValueA {1} , nextDomino.SideValueA {2} , "
                                   "selectedDomino.SideValueB {3}",
                                   last.SideValueB, selected.SideValueA, next.SideValueA, selected.SideValueB));
     Views::DominoView* view = nullptr;

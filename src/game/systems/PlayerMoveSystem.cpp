@@ -106,7 +106,7 @@ void PlayerMoveSystem::CompleteLevel(Views::PlayerView& view) {
     } else {
         view.OnDance();
     }
-    engine::Log::Info("LEVEL_COMPLETED");
+    engine::Log::Debug("LEVEL_COMPLETED");
     if (_progress->Count() > 0) {
         auto& references = _progress->Get<GameDataComponent>(0).ReferenceGameData;
         if (_runtime->Count() > 0) {

@@ -3,17 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "game/ecs/components/track/SelectedComponent.h"
 #include "game/ecs/extensions/EcsFilterExt.h"
-#include "game/signals/SignalOpenUi.h"
+#include "game/systems/PoolTileSelection.h"
 
 namespace ECS::Game::Systems {
 
 void SelectDominoSystem::Attach(World& world) {
     _world = &world;
     _pool = &world.GetFilter<Inc<MonoLinkComponent<Views::DominoView>, InPoolComponent>>();
-    _stage = &world.GetFilter<Inc<GameStageComponent>>();
-    _progress = &world.GetFilter<Inc<GameDataComponent>>();
     _last = &world.GetFilter<Inc<DominoComponent, LastComponent>>();
     _flying = &world.GetFilter<Inc<Components::InTweenComponent>>();
 }
@@ -32,7 +29,7 @@ bool SelectDominoSystem::PointerPressed(glm::vec2& position) const {
 }
 
 void SelectDominoSystem::Run() {
-    if (_last->Count() == 0) return;
+    if (_last->Count() == 0 || IsRunPaused(*_world)) return;
     glm::vec2 pointer{0.0f};
     if (!PointerPressed(pointer)) return;
     // One tap per landing: a tap while a tile is still on its way is not taken.
@@ -46,18 +43,7 @@ void SelectDominoSystem::Run() {
     if (!Utils::Extensions::EcsFilterExt::TryGetLinkOf<Views::DominoView, InPoolComponent>(*_pool, hit.Collider->GetGameObject(),
                                                                                           tile))
         return;
-    tile.Get<SelectedComponent>();
-    if (_stage->Count() == 0) return;
-    if (_stage->Get<GameStageComponent>(0).Value == EGameStage::GameStart) {
-        RaiseStageChange(*_world, EGameStage::Play);
-        _stage->Get<GameStageComponent>(0).Value = EGameStage::Play;
-        _signals.Fire(SignalOpenUi{EUiType::StartMenu, true});
-    }
-    if (_stage->Get<GameStageComponent>(0).Value == EGameStage::Tutorial) {
-        if (_progress->Count() > 0) _progress->Get<GameDataComponent>(0).ValueGameData.IsTutorialMode = false;
-        _stage->Get<GameStageComponent>(0).Value = EGameStage::Play;
-        RaiseStageChange(*_world, EGameStage::Play);
-    }
+    ChoosePoolTile(*_world, tile, _signals);
 }
 
 } // namespace ECS::Game::Systems

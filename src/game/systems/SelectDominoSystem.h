@@ -36,8 +36,6 @@ private:
     engine::di::SignalBus& _signals;
     World* _world = nullptr;
     Filter<Inc<MonoLinkComponent<Views::DominoView>, InPoolComponent>>* _pool = nullptr;
-    Filter<Inc<GameStageComponent>>* _stage = nullptr;
-    Filter<Inc<GameDataComponent>>* _progress = nullptr;
     Filter<Inc<DominoComponent, LastComponent>>* _last = nullptr;
     Filter<Inc<Components::InTweenComponent>>* _flying = nullptr;
 };

@@ -73,6 +73,17 @@ void DominoView::PlaySetPositionAnimation() {
 void DominoView::SetHighlight(bool enabled) {
     if (Ouline_) Ouline_->SetWidth(5.0f);
     if (Animator) Animator->SetBool("Highlight", enabled);
+    // A gold silhouette around the body, so the highlighted tile stands out in the pool.
+    if (!MeshTransform) return;
+    engine::GameObject& body = MeshTransform->GetGameObject();
+    auto* glow = body.GetComponent<engine::OutlineEffect>();
+    if (!glow && !enabled) return;
+    if (!glow) {
+        glow = &body.AddComponent<engine::OutlineEffect>();
+        glow->OutlineColor = {1.0f, 0.82f, 0.16f, 1.0f};
+        glow->SetWidth(7.0f);
+    }
+    glow->SetEnabled(enabled);
 }
 
 void DominoView::SwayDominoAnimation() {

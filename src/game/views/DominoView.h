@@ -79,6 +79,7 @@ public:
     // about the vertical axis, and is never turned back.
     void SetDots(int sideA, int sideB);
     void PlaySetPositionAnimation();
+    // Lifts the tile a little (the animator's "Highlight") and rings its body in gold, or not.
     void SetHighlight(bool enabled);
     // Triggers the sway 0.6 s from now (the timer ends with the view's object).
     void SwayDominoAnimation();

@@ -15,7 +15,7 @@ void AudioInstaller::InstallBindings(engine::di::Container& container) {
     KelvAudioSources& sources = engine::Instantiate(_kelvAudioSourcesPrefab);
     IKelvAudioSources& sourcesContract = sources;
     container.BindInterfacesAndSelfTo<KelvAudio>().AsSingle().WithArguments(std::ref(sourcesContract)).NonLazy();
-    container.BindInterfacesTo<KelvAudioUiPlayables>().AsSingle().NonLazy();
+    container.BindInterfacesAndSelfTo<KelvAudioUiPlayables>().AsSingle().NonLazy();
 }
 
 } // namespace KelvUtils::KelvAudio

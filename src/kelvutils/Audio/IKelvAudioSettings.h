@@ -2,8 +2,9 @@
 
 namespace KelvUtils::KelvAudio {
 
-// The two switches, kept in the preference store ("musicon", "soundfxon"; absent reads as on).
-// Setting a switch only gates later play calls: it neither starts nor stops what plays.
+// The two switches, kept in the preference store ("musicon", "soundfxon"; absent reads as on)
+// across restarts. Setting a switch only gates later play calls: it neither starts nor stops what
+// plays (the game scene's sound follows the music switch by itself).
 class IKelvAudioSettings {
 public:
     virtual ~IKelvAudioSettings() = default;

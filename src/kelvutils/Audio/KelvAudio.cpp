@@ -80,6 +80,8 @@ bool KelvAudio::ReadSwitch(std::optional<bool>& cached, std::string_view key) {
 void KelvAudio::WriteSwitch(std::optional<bool>& cached, std::string_view key, bool value) {
     _playerPrefsManager.SetValue<bool>(key, value);
     cached = value;
+    // The player's choice must outlive a closed window or tab, not only a clean exit.
+    _playerPrefsManager.Save();
 }
 
 std::shared_ptr<engine::AudioClip> KelvAudio::GetAudioClipByPathAndName(std::string_view path, std::string_view name) {

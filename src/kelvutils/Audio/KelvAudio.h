@@ -27,8 +27,9 @@ namespace KelvUtils::KelvAudio {
 // Clips are looked up as "<folder>/<name>" ("Sound/Fx", "Sound/Ui") in the device's resources
 // and cached for the service's life. A name with no readable clip there throws
 // std::invalid_argument "Ui clip with name <name> in path <folder> does not exist" (the same
-// text for effects); nothing plays. The switches are read from the store on first use and
-// written on every set (no Save: the store flushes on exit, or whoever saves next).
+// text for effects); nothing plays. The switches are read from the store on first use (absent:
+// on); every set writes the switch and saves the store at once, so the choice survives
+// a restart however the program ends.
 class KelvAudio final : public IKelvAudio,
                         public IKelvAudioSettings,
                         public engine::di::IInitializable,

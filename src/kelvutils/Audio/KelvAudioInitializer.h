@@ -5,8 +5,10 @@
 
 namespace Game::Utils {
 
-// Switches music and effects on at every start, whatever was stored before (a switch changed
-// during the run holds until the next start). Bound in the project context after AudioInstaller.
+// Reads the two switches at start, so the player's last choice holds from the first sound on: a
+// switch the player turned off stays off across restarts, and a store without the keys (a first
+// start) has both on. The player changes them in the pause pop-up. Bound in the project context
+// after AudioInstaller.
 class KelvAudioInitializer final : public engine::di::IInitializable {
 public:
     using Inject = engine::di::Args<KelvUtils::KelvAudio::KelvAudio&>;
@@ -15,8 +17,8 @@ public:
     explicit KelvAudioInitializer(KelvUtils::KelvAudio::KelvAudio& kelvAudio) : _kelvAudio(kelvAudio) {}
 
     void Initialize() override {
-        _kelvAudio.SetMusicEnabled(true);
-        _kelvAudio.SetSoundFxEnabled(true);
+        (void)_kelvAudio.MusicEnabled();
+        (void)_kelvAudio.SoundFxEnabled();
     }
 
 private:

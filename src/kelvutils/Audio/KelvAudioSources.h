@@ -17,7 +17,8 @@ namespace KelvUtils::KelvAudio {
 struct KelvAudioSourcesDesc {
     float MusicVolume = 0.5f;
     bool MusicLoop = true;
-    float FxVolume = 1.0f;
+    // Below full scale, so that a few effects at once over the music stay clear of clipping.
+    float FxVolume = 0.8f;
 };
 
 // The scene object owning the service's two audio sources. When it awakes it moves its object to

@@ -22,10 +22,16 @@ void KelvAudioUiPlayables::Initialize() {
 }
 
 void KelvAudioUiPlayables::ProcessSoundPlayable(Attributes::IKelvUiSoundPlayable& view) {
-    for (const Attributes::UiSound& sound : view.UiSounds()) TryProcessUiSound(sound, view);
+    for (const Attributes::UiSound& sound : view.UiSounds()) TryProcessUiSound(sound, view, true);
 }
 
-void KelvAudioUiPlayables::TryProcessUiSound(const Attributes::UiSound& sound, Attributes::IKelvUiSoundPlayable& view) {
+void KelvAudioUiPlayables::Attach(Attributes::IKelvUiSoundPlayable& view) {
+    // Not kept here: scenes come and go, and each control's object ends its own subscription.
+    for (const Attributes::UiSound& sound : view.UiSounds()) TryProcessUiSound(sound, view, false);
+}
+
+void KelvAudioUiPlayables::TryProcessUiSound(const Attributes::UiSound& sound, Attributes::IKelvUiSoundPlayable& view,
+                                             bool keep) {
     if (!_clickHook) throw std::logic_error("[KelvAudioUiPlayables] Interface sounds are declared but no UI click hook is bound");
     engine::rx::DisposablePtr subscription;
     if (sound.Control) {
@@ -36,7 +42,7 @@ void KelvAudioUiPlayables::TryProcessUiSound(const Attributes::UiSound& sound, A
         throw std::invalid_argument("Ui sound attribute can be applied only to UI.Button, UI.Toggle, sound playable: " +
                                     PlayerPrefs::TypeShortName(typeid(view)));
     engine::rx::AddTo(subscription, sound.Control->GetGameObject());
-    _subscriptions.Add(std::move(subscription));
+    if (keep) _subscriptions.Add(std::move(subscription));
 }
 
 } // namespace KelvUtils::KelvAudio

@@ -30,9 +30,13 @@ public:
     void Initialize() override;
     void Dispose() override { _subscriptions.Dispose(); }
 
+    // Attaches the sounds of a view made later, in a scene (its UI binding calls this when it makes
+    // the view). Those subscriptions end with their controls' objects only. Fails as Initialize.
+    void Attach(Attributes::IKelvUiSoundPlayable& view);
+
 private:
     void ProcessSoundPlayable(Attributes::IKelvUiSoundPlayable& view);
-    void TryProcessUiSound(const Attributes::UiSound& sound, Attributes::IKelvUiSoundPlayable& view);
+    void TryProcessUiSound(const Attributes::UiSound& sound, Attributes::IKelvUiSoundPlayable& view, bool keep);
 
     std::vector<Attributes::IKelvUiSoundPlayable*> _soundPlayables;
     IKelvAudio& _kelvAudio;

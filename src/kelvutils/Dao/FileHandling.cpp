@@ -97,8 +97,15 @@ bool FileHandling::Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-bool FileHandling::TryReadAllBytes(const std::string& path, std::string& contents, size_t maxBytes) {
-    return engine::ReadRegularFile(path, contents, maxBytes);
+engine::FileReadResult FileHandling::TryReadAllBytes(const std::string& path, std::string& contents, size_t maxBytes) {
+    return engine::ReadWholeRegularFile(path, contents, maxBytes);
+}
+
+std::string FileHandling::TryReplaceByRename(const std::string& filePath, const std::string& destinationPath) {
+    std::error_code error;
+    fs::rename(filePath, destinationPath, error);
+    if (error) return "Cannot move " + filePath + " to " + destinationPath + ": " + error.message();
+    return engine::SyncParentDirectory(destinationPath);
 }
 
 } // namespace KelvUtils

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/platform/storage/AtomicFile.h"
 #include "kelvutils/Dao/DataPool.h"
 
 namespace KelvUtils {
@@ -31,9 +32,12 @@ public:
 
     // True when anything (file or directory) exists at `path`.
     static bool Exists(const std::string& path);
-    // Reads a whole regular file of at most `maxBytes`; false when missing, not a regular
-    // file, larger or unreadable. Never logs.
-    static bool TryReadAllBytes(const std::string& path, std::string& contents, size_t maxBytes);
+    // Reads a whole regular file of at most `maxBytes`, without blocking on a FIFO or device;
+    // the result tells a missing file from one that is not a file, too large or unreadable.
+    // Never logs.
+    static engine::FileReadResult TryReadAllBytes(const std::string& path, std::string& contents, size_t maxBytes);
+    // Moves `filePath` to `destinationPath`, replacing what is there, and syncs the directory.
+    static std::string TryReplaceByRename(const std::string& filePath, const std::string& destinationPath);
 
 private:
     static std::string CreateDirectoryIfDoesntExist(const std::string& fileName);

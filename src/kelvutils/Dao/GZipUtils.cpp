@@ -33,7 +33,7 @@ int64_t GZipUtils::Compress(std::span<const uint8_t> data, size_t count, std::sp
 
 std::vector<uint8_t> GZipUtils::DecompressFile(const std::string& filePath) {
     std::string input;
-    if (!FileHandling::TryReadAllBytes(filePath, input, MaxDecompressedBytes))
+    if (!FileHandling::TryReadAllBytes(filePath, input, MaxDecompressedBytes).Ok())
         throw std::runtime_error("[GZipUtils] Cannot read " + filePath);
     std::vector<uint8_t> output;
     z_stream stream{};

@@ -146,7 +146,8 @@ LocationVo LocationVo::FromJson(const std::string& text) {
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // parse_error, and out_of_range for a number beyond double ("1e400")
         throw std::invalid_argument(std::string("not JSON: ") + e.what());
     }
     if (!json.is_object()) throw std::invalid_argument("the JSON is not an object");

@@ -32,6 +32,8 @@ void BlackScreenView::Show(std::function<void()> complete, bool isShow, float du
                         },
                         isShow ? 1.0f : 0.0f, duration);
     _fade.SetLink(GetGameObject());
+    // Scene changes go on while the game is paused.
+    _fade.SetIgnoreTimeScale();
     _fade.OnComplete([this, isShow, complete = std::move(complete)] {
         if (!isShow) SetColor(_defaultColor);
         if (complete) complete();

@@ -56,4 +56,6 @@ engine::Template<ConsentPopUpTarget> ConsentPopUpTarget::MakeTemplate(engine::Sc
     };
 }
 
+std::vector<KelvUtils::KelvAudio::Attributes::UiSound> ConsentPopUpTarget::UiSounds() { return {{No, "click"}, {Yes, "click"}}; }
+
 } // namespace Screens::ConsentPopUp

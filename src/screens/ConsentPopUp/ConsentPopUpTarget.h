@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Template.h"
 #include "engine/di/IInstaller.h"
+#include "kelvutils/Audio/Attributes/UiSound.h"
 #include "quilvo/Abstracts/UiView.h"
 
 namespace engine {
@@ -21,7 +22,9 @@ namespace Screens::ConsentPopUp {
 
 // The yes/no question pop-up's view. The fields are set by the view template; the tween manager
 // and the scene manager (for the event system's selection) come from the container.
-class ConsentPopUpTarget final : public Quilvo::Abstracts::UiView, public engine::di::IInjectable {
+class ConsentPopUpTarget final : public Quilvo::Abstracts::UiView,
+                                 public engine::di::IInjectable,
+                                 public KelvUtils::KelvAudio::Attributes::IKelvUiSoundPlayable {
 public:
     engine::ui::Text* Title = nullptr;
     CustomSelectables::CustomButton* Yes = nullptr;
@@ -31,6 +34,8 @@ public:
     engine::GameObject* blockMouse = nullptr;
 
     void InjectFrom(engine::di::Container& container) override;
+    // Its buttons click.
+    std::vector<KelvUtils::KelvAudio::Attributes::UiSound> UiSounds() override;
     // Null until injected.
     engine::tween::TweenManager* Tweens() const { return _tweens; }
     engine::SceneManager* Scenes() const { return _scenes; }

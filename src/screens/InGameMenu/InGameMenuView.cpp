@@ -143,4 +143,6 @@ engine::Template<InGameMenuView> InGameMenuView::MakeTemplate(engine::SceneManag
     };
 }
 
+std::vector<KelvUtils::KelvAudio::Attributes::UiSound> InGameMenuView::UiSounds() { return {{RetryButton, "click"}, {NextLevelButton, "click"}}; }
+
 } // namespace Screens::InGameMenu

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Template.h"
+#include "kelvutils/Audio/Attributes/UiSound.h"
 #include "quilvo/Abstracts/UiView.h"
 #include "screens/InGameMenu/LevelCounterUIView.h"
 #include "screens/InGameMenu/UpgradeShopElement.h"
@@ -17,7 +18,7 @@ namespace Screens::InGameMenu {
 
 // The in-game menu's overlay. Which parts show follows the game stage (see
 // InGameMenuViewController); the fields are set by the view template.
-class InGameMenuView final : public Quilvo::Abstracts::UiView {
+class InGameMenuView final : public Quilvo::Abstracts::UiView, public KelvUtils::KelvAudio::Attributes::IKelvUiSoundPlayable {
 public:
     // The tap-to-play element (not a button: the first tap on a pool tile starts the run).
     engine::GameObject* PlayButton = nullptr;
@@ -45,6 +46,8 @@ public:
     // with its next-level button, and a full-screen dimmer. The badge and the dimmer let taps
     // through to the game.
     static engine::Template<InGameMenuView> MakeTemplate(engine::SceneManager& scenes);
+    // Its buttons click.
+    std::vector<KelvUtils::KelvAudio::Attributes::UiSound> UiSounds() override;
 };
 
 } // namespace Screens::InGameMenu

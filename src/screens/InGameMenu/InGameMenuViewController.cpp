@@ -20,6 +20,7 @@
 #include "game/signals/SignalBindProperties.h"
 #include "game/signals/SignalMakeHudButtonsVisible.h"
 #include "game/signals/SignalOpenUi.h"
+#include "screens/Common/DefaultSelection.h"
 
 namespace Screens::InGameMenu {
 
@@ -57,6 +58,9 @@ void InGameMenuViewController::Initialize() {
     engine::GameObject& view = View.GetGameObject();
     OnClick(View.RetryButton, view, _subscriptions, [this] { OnRestart(); });
     OnClick(View.NextLevelButton, view, _subscriptions, [this] { OnNextLevelButton(); });
+    // Each card shows with its button focused, for the keyboard and the gamepad.
+    if (View.RetryContainer && View.RetryButton) Common::AddDefaultSelection(*View.RetryContainer, *View.RetryButton);
+    if (View.NextLevelButton) Common::AddDefaultSelection(View.NextLevelButton->GetGameObject(), *View.NextLevelButton);
     _signalBus.SubscribeUntilDestroyed<SignalBindProperties>(view, [this](const SignalBindProperties& signal) { Bind(signal.Data); });
     engine::GameObject* playButton = View.PlayButton;
     if (!playButton) return;
@@ -156,13 +160,13 @@ void InGameMenuViewController::OnLevelChanged(int levelIndex) {
 }
 
 void InGameMenuViewController::OnRestart() {
-    engine::Log::Info("OnRestart");
+    engine::Log::Debug("OnRestart");
     _tweens.KillAll(false);
     _world.NewEntity().Get<ECS::Game::Components::Events::RestartGameEvent>();
 }
 
 void InGameMenuViewController::OnNextLevelButton() {
-    engine::Log::Info("OnNextLevelButton");
+    engine::Log::Debug("OnNextLevelButton");
     _tweens.KillAll(false);
     _sceneLoading.LoadScene(NextLevelScene);
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "quilvo/UiBindExtensions.h"
 #include "screens/BlackScreen/BlackScreenViewController.h"
+#include "screens/Common/PopUpSounds.h"
 #include "screens/Common/UiClickHook.h"
 #include "screens/ConsentPopUp/ConsentWindow.h"
 #include "screens/Focus/FocusViewController.h"
@@ -10,6 +11,10 @@
 #include "screens/InGameMenu/InGameMenuScreenWindow.h"
 #include "screens/MainMenu/MainMenuViewController.h"
 #include "screens/MainMenu/MainMenuWindow.h"
+#include "screens/Pause/PauseButtonController.h"
+#include "screens/Pause/PauseViewController.h"
+#include "screens/Pause/PauseWindow.h"
+#include "screens/Common/SelectionOutline.h"
 #include "screens/Splash/SplashLoadGameScreen.h"
 #include "screens/TouchPad/TouchpadViewController.h"
 
@@ -30,6 +35,13 @@ void BindUiClickHook(Container& container) {
     container.Bind<KelvUtils::KelvAudio::IUiClickHook>().To<Common::UiClickHook>().AsSingle();
 }
 
+void BindPopUpSounds(Container& container) {
+    container.BindInterfacesTo<Common::PopUpSounds>()
+        .AsSingle()
+        .WithArguments(Quilvo::Signals::EWindowLayer::Local)
+        .NonLazy();
+}
+
 void BindSplashView(Container& container, engine::Transform& canvas) {
     Quilvo::BindUiView<Splash::SplashScreenViewController, Splash::SplashLoadGameScreenView>(
         container, Splash::SplashLoadGameScreenView::MakeTemplate(ScenesOf(container)), &canvas);
@@ -43,6 +55,16 @@ void BindGameHudViews(Container& container, engine::Transform& canvas) {
     Quilvo::BindUiView<TouchPad::TouchpadViewController, TouchPad::TouchpadView>(
         container, TouchPad::TouchpadView::MakeTemplate(scenes), &canvas);
 }
+
+void BindPauseScreens(Container& container, engine::Transform& canvas) {
+    engine::SceneManager& scenes = ScenesOf(container);
+    Quilvo::BindUiView<Pause::PauseButtonController, Pause::PauseButtonView>(container, Pause::PauseButtonView::MakeTemplate(scenes),
+                                                                            &canvas);
+    Quilvo::BindUiView<Pause::PauseViewController, Pause::PauseView>(container, Pause::PauseView::MakeTemplate(scenes), &canvas);
+    Quilvo::BindWindow<Pause::PauseWindow>(container);
+}
+
+void BindSelectionOutline(Container& container) { Common::MakeSelectionOutline(ScenesOf(container)); }
 
 void BindInGameMenu(Container& container, engine::Transform& canvas) {
     Quilvo::BindUiView<InGameMenu::InGameMenuViewController, InGameMenu::InGameMenuView>(

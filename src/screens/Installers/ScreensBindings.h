@@ -20,6 +20,8 @@ void BindBlackScreenView(engine::di::Container& container, engine::Transform& ca
 
 // Project context: the click hook that lets views declare interface sounds.
 void BindUiClickHook(engine::di::Container& container);
+// The "popup" sound of the pop-ups opening on the scene's local window layer.
+void BindPopUpSounds(engine::di::Container& container);
 
 // Splash scene: the splash view and its controller (the window is bound by the splash installer).
 void BindSplashView(engine::di::Container& container, engine::Transform& canvas);
@@ -27,6 +29,15 @@ void BindSplashView(engine::di::Container& container, engine::Transform& canvas)
 // Game scene, HUD: the touch pad's view and controller and the read-outs' view and controller.
 // The HUD window (GameHudWindow) is bound by the game installer. Needs engine::ecs::World.
 void BindGameHudViews(engine::di::Container& container, engine::Transform& canvas);
+
+// Game scene: the HUD's pause button (its controller joins GameHudWindow) and the pause pop-up
+// (PauseWindow) with its view and controller. The request that opens it (WindowPauseMenuRequests)
+// is bound by the game installer. Needs engine::ecs::World and engine::tween::TweenManager; uses
+// the audio service's switches when the context reaches them.
+void BindPauseScreens(engine::di::Container& container, engine::Transform& canvas);
+
+// Project context: the ring that shows the keyboard and gamepad focus on every screen.
+void BindSelectionOutline(engine::di::Container& container);
 
 // Game scene: the in-game menu's view, controller and window (InGameMenuWindow), opened by the
 // simulation. Needs engine::ecs::World, ISceneLoadingManager and engine::tween::TweenManager.

@@ -27,4 +27,6 @@ engine::Template<MainMenuView> MainMenuView::MakeTemplate(engine::SceneManager& 
     };
 }
 
+std::vector<KelvUtils::KelvAudio::Attributes::UiSound> MainMenuView::UiSounds() { return {{NewGame, "click"}, {Exit, "click"}}; }
+
 } // namespace Screens::MainMenu

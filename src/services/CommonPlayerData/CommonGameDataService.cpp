@@ -7,6 +7,7 @@ namespace Runtime::Services::CommonPlayerData {
 std::shared_ptr<Data::CommonGameData> CommonGameDataService::GetData() {
     if (_cachedData) return _cachedData;
     auto loaded = _dao.Load();
+    _problem = _dao.LastLoadProblem();
     _cachedData = loaded ? std::move(loaded) : std::make_shared<Data::CommonGameData>();
     return _cachedData;
 }

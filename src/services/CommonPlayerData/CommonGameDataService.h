@@ -22,10 +22,12 @@ public:
     void Save(const std::shared_ptr<Data::CommonGameData>& value) override;
     void Remove() override;
     void Cache(const std::shared_ptr<Data::CommonGameData>& value) override;
+    KelvUtils::Dao::LoadProblem StoredDataProblem() const override { return _problem; }
 
 private:
     KelvUtils::Dao::IDao<Data::CommonGameData>& _dao;
     std::shared_ptr<Data::CommonGameData> _cachedData;
+    KelvUtils::Dao::LoadProblem _problem;
 };
 
 } // namespace Runtime::Services::CommonPlayerData

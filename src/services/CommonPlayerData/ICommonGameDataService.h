@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "kelvutils/Dao/IDao.h"
+
 namespace Runtime::Services::CommonPlayerData {
 
 // The progress record the game works with, cached in memory and written on request.
@@ -17,6 +19,9 @@ public:
     virtual void Remove() = 0;
     // Replaces the cached record without writing anything.
     virtual void Cache(const std::shared_ptr<T>& value) = 0;
+    // Why the stored record could not be used when GetData last read the storage (damaged,
+    // kept aside; or unreadable, not written over); no problem otherwise.
+    virtual KelvUtils::Dao::LoadProblem StoredDataProblem() const { return {}; }
 };
 
 } // namespace Runtime::Services::CommonPlayerData

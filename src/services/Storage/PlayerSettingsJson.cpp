@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ParseFloat.h"
+
 namespace Runtime::Services::PlayerSettings {
 namespace {
 
@@ -40,17 +42,13 @@ bool ReadFloat(const Json& object, const char* name, float& out) {
     auto it = object.find(name);
     if (it == object.end()) return true;
     if (!it->is_number()) return false;
-    const double v = it->get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(v);
-    return true;
+    return engine::NarrowToFiniteFloat(it->get<double>(), out);
 }
 
 // The shortest decimal that reads back as the same float (0.1f is written 0.1).
 double ShortestFloat(float value) {
     if (!std::isfinite(value)) return 0.0; // JSON has no such numbers; settings never hold them
-    const double shortest = std::strtod(fmt::format("{}", value).c_str(), nullptr);
-    return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+    return engine::ShortestFloatAsDouble(value);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -33,7 +34,8 @@ T DetachedCopy(const T& record) {
 // Keeps a record as JSON in "<dir>/<name>" like the local storage DAO, but serializes, encodes
 // and writes on background threads (one executor each), returning to the main thread between
 // the steps. A write goes to "<name>.new", then the record moves to "<name>.old" and the new
-// file takes its place; Load falls back to ".old" when the record is missing.
+// file takes its place; Load takes the newest complete copy of the three, so a crash at any
+// step of a write, or two in a row, leaves a record to load.
 //
 // Only the newest snapshot waits while a write runs; older ones are dropped, and a snapshot
 // that finishes encoding after a newer one is dropped too, so the file always ends with the
@@ -92,27 +94,39 @@ public:
                                               });
     }
 
-    // The record file, else the ".old" file; nullptr when neither exists or the chosen one does
-    // not parse (a damaged record does not fall back). Never logs.
+    // The newest complete copy: a ".new" file that parses (a write sequence stopped before it
+    // took the record's place: it is newer than the record), else the record file, else the
+    // ".old" file. A copy that is missing, unreadable or damaged falls through to the next, so
+    // a record moved to ".old" while Load runs is still found. nullptr when none answers.
+    // Never logs.
     std::shared_ptr<T> Load() override {
-        const std::string* path = GetExistingSavedFilePath();
-        if (!path) return nullptr;
-        std::string text;
-        if (!KelvUtils::FileHandling::TryReadAllBytes(*path, text, KelvUtils::DataPool::Size)) return nullptr;
-        try {
-            auto record = std::make_shared<T>();
-            if (!FromSerializerJson(std::string_view(text), *record)) return nullptr;
-            return record;
-        } catch (const std::exception&) {
-            return nullptr;
+        // A write sequence running on a worker moves the files while we read; when every copy
+        // was missing at the moment it was read, look again (a rename leaves no copy missing
+        // for long).
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            bool allMissing = true;
+            for (const std::string* path : {&_state->NewFilePath, &_state->FilePath, &_state->OldFilePath}) {
+                if (BeforeReadForTest) BeforeReadForTest(*path);
+                std::string text;
+                const engine::FileReadResult read = KelvUtils::FileHandling::TryReadAllBytes(*path, text, KelvUtils::DataPool::Size);
+                if (read.Status != engine::EFileRead::Missing) allMissing = false;
+                if (!read.Ok()) continue;
+                if (auto record = Parse(text)) return record;
+            }
+            if (!allMissing) break;
         }
+        return nullptr;
     }
 
-    // Deletes the record and the ".old" file; a ".new" file stays.
+    // Deletes the record and its ".old" and ".new" copies.
     void Remove() override {
         KelvUtils::FileHandling::DeleteIfExists(_state->FilePath);
         KelvUtils::FileHandling::DeleteIfExists(_state->OldFilePath);
+        KelvUtils::FileHandling::DeleteIfExists(_state->NewFilePath);
     }
+
+    // Tests only: called with each path right before Load reads it.
+    std::function<void(const std::string&)> BeforeReadForTest;
 
     const std::string& FilePath() const { return _state->FilePath; }
     size_t FreePoolCount() const { return _state->FreeQueue.size(); }
@@ -240,9 +254,14 @@ private:
                     // A failed write of ".new" must not rotate an older ".new" into place.
                     if (auto failure = FileHandling::TryWriteBytes(newFilePath, *pool); !failure.empty())
                         throw std::runtime_error(failure);
-                    if (auto failure = FileHandling::TryDeleteIfExists(oldFilePath); !failure.empty())
-                        throw std::runtime_error(failure);
-                    FileHandling::RenameIfExists(filePath, oldFilePath);
+                    // The ".new" copy is complete and synced now. Without a record file (an
+                    // earlier sequence stopped between its moves) ".old" is the previous copy
+                    // and stays; otherwise the record takes its place.
+                    if (FileHandling::Exists(filePath)) {
+                        if (auto failure = FileHandling::TryDeleteIfExists(oldFilePath); !failure.empty())
+                            throw std::runtime_error(failure);
+                        FileHandling::RenameIfExists(filePath, oldFilePath);
+                    }
                     FileHandling::RenameIfExists(newFilePath, filePath);
                     if (auto failure = FileHandling::TrySyncDirectoryOf(filePath); !failure.empty())
                         throw std::runtime_error(failure);
@@ -258,10 +277,14 @@ private:
         }
     };
 
-    const std::string* GetExistingSavedFilePath() const {
-        if (KelvUtils::FileHandling::Exists(_state->FilePath)) return &_state->FilePath;
-        if (KelvUtils::FileHandling::Exists(_state->OldFilePath)) return &_state->OldFilePath;
-        return nullptr;
+    static std::shared_ptr<T> Parse(const std::string& text) {
+        try {
+            auto record = std::make_shared<T>();
+            if (!FromSerializerJson(std::string_view(text), *record)) return nullptr;
+            return record;
+        } catch (const std::exception&) {
+            return nullptr;
+        }
     }
 
     std::shared_ptr<State> _state;

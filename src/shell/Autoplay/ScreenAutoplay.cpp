@@ -8,6 +8,7 @@
 #include "game/bot/PoolTileChoice.h"
 #include "services/CommonPlayerData/GameDataComponent.h"
 #include "game/ecs/extensions/EcsExtensions.h"
+#include "game/systems/PoolTileSelection.h"
 #include "game/systems/SystemsCommon.h"
 #include "shell/Composition/PipPathGame.h"
 
@@ -30,6 +31,14 @@ void ScreenAutoplay::OnFrame() {
     if (_game.BlackScreenShown()) return;
     World* world = _game.GameWorld();
     if (!world || Done()) return;
+    // A pause (the window lost the focus) is answered with its default button, Resume.
+    if (IsRunPaused(*world)) {
+        if (++_pausedFrames > 2) {
+            _game.App().GetInput().PressKey(engine::EKey::Enter);
+            _pausedFrames = 0;
+        }
+        return;
+    }
     if (_cooldown > 0) --_cooldown;
     if (!_tracker.Update(*world, _game.App().GetTime().DeltaTime())) return;
 

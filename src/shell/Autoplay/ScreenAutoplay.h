@@ -69,6 +69,7 @@ private:
     int _handler = 0;
     ECS::Game::Bot::PointerPress _pointer;
     ECS::Game::Bot::StageTracker _tracker;
+    int _pausedFrames = 0;
     int _cooldown = 0;
     bool _wrongMoveMade = false;
     bool _tutorialSeen = false;

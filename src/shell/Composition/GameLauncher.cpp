@@ -59,7 +59,7 @@ int RunGame(const LaunchOptions& o) {
             desc.AudioBackend = std::make_unique<engine::MixerAudioBackend>();
         } catch (const std::exception& error) {
             // A machine without a sound device still plays, silently.
-            engine::Log::Error(std::string("pippath: no audio, playing silently: ") + error.what());
+            engine::Log::Warning(std::string("pippath: no audio, playing silently: ") + error.what());
         }
         platform = std::move(sdl);
     }

@@ -14,7 +14,8 @@
 #include "screens/BlackScreen/BlackScreenWindow.h"
 #include "screens/Common/ScreenWidgets.h"
 #include "screens/Installers/ScreensBindings.h"
-#include "services/CommonPlayerData/CommonGameDataInstaller.h"
+#include "screens/SaveNotice/SaveNotice.h"
+#include "shell/Installers/CommonGameDataInstaller.h"
 #include "services/Storage/DefaultSeparateThreadExecutor.h"
 #include "services/Storage/PlayerSettingsJson.h"
 #include "shell/Context/ResourceSubstitute.h"
@@ -83,6 +84,9 @@ void ProjectUiPrefabInstaller::InstallBindings(Container& container) {
     Screens::Common::MakeScreenCanvas(canvas, 1000);
     Screens::Installers::BindBlackScreenView(container, canvas.GetTransform());
     Screens::Installers::BindUiClickHook(container);
+    Screens::Installers::BindSelectionOutline(container);
+    // Over the black screen: says once when the saved progress could not be read.
+    container.BindInterfacesAndSelfTo<Screens::SaveNotice::SaveNoticeController>().AsSingle().NonLazy();
 }
 
 } // namespace Runtime::Installers

@@ -11,6 +11,7 @@
 #include "screens/GameHud/GameHudWindow.h"
 #include "screens/InGameMenu/WindowInGameMenuRequests.h"
 #include "screens/Installers/ScreensBindings.h"
+#include "screens/Pause/WindowPauseMenuRequests.h"
 #include "screens/Splash/SplashLoadGameScreen.h"
 #include "shell/Initializers/GameInitializer.h"
 #include "shell/Initializers/SplashLoadGameInitializer.h"
@@ -49,6 +50,7 @@ void MenuUiPrefabInstaller::InstallBindings(Container& container) {
     container.Bind<engine::ui::Canvas>().FromInstance(canvas).NonLazy();
     ::Screens::Installers::BindQuestionPopUp(container, TransformOf(canvas));
     ::Screens::Installers::BindMainMenu(container, TransformOf(canvas));
+    ::Screens::Installers::BindPopUpSounds(container);
 }
 
 void GameInstaller::InstallBindings(Container& container) {
@@ -56,6 +58,7 @@ void GameInstaller::InstallBindings(Container& container) {
     container.BindInterfacesAndSelfTo<Initializers::GameInitializer>().AsSingle();
     // What the game's systems ask of the in-game menu, as window requests on the local layer.
     container.BindInterfacesTo<::Runtime::Screens::InGameMenu::WindowInGameMenuRequests>().AsSingle();
+    container.BindInterfacesTo<::Screens::Pause::WindowPauseMenuRequests>().AsSingle();
 }
 
 void GameUiPrefabInstaller::InstallBindings(Container& container) {
@@ -68,8 +71,10 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     engine::Transform& parent = TransformOf(canvas);
     ::Screens::Installers::BindInGameMenu(container, parent);
     ::Screens::Installers::BindGameHudViews(container, parent);
+    ::Screens::Installers::BindPauseScreens(container, parent);
     ::Screens::Installers::BindFocusLayer(container, parent);
     ::Screens::Installers::BindQuestionPopUp(container, parent);
+    ::Screens::Installers::BindPopUpSounds(container);
 }
 
 } // namespace Runtime::Installers

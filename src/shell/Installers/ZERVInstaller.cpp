@@ -16,7 +16,7 @@ bool ZervSdk::Initialize() {
 bool ZervSdk::IsInitialized() { return initialized; }
 
 void ZERVInstaller::InstallBindings(engine::di::Container&) {
-    engine::Log::Info("INIT ZERV");
+    engine::Log::Debug("INIT ZERV");
     ZervSdk::Initialize();
 }
 

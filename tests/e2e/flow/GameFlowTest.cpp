@@ -215,24 +215,38 @@ TEST(GameFlowTest, TheHudReadOutsShowWhileALevelIsPlayedAndGiveWayToTheResult) {
 }
 
 // The launcher as a process: its log lines on standard error, its exit code.
-TEST(GameFlowTest, TheLauncherPlaysNineLevelsHeadlessAndExitsZero) {
+TEST(GameFlowTest, TheLauncherPlaysNineLevelsHeadlessQuietlyAndTracesOnlyWhenAsked) {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "pippath";
     ASSERT_TRUE(std::filesystem::exists(program)) << program;
-    DataDirectory data;
-    const std::string command =
-        "'" + program.string() + "' --headless --autoplay --levels 9 --data-dir '" + data.Text() + "' 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string errors;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) errors.append(buffer, n);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
-    size_t lines = 0;
-    for (size_t at = errors.find("LEVEL_COMPLETED\n"); at != std::string::npos; at = errors.find("LEVEL_COMPLETED\n", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 9u);
+    struct Case {
+        const char* Prefix;
+        const char* Options;
+        bool Traces;
+    };
+    for (const Case& c : {Case{"", "", false}, Case{"", "--verbose", true}, Case{"PIPPATH_LOG=debug ", "", true},
+                          Case{"PIPPATH_LOG=debug ", "--log warning", false}}) {
+        SCOPED_TRACE(std::string(c.Prefix) + c.Options);
+        DataDirectory data;
+        const std::string command = std::string(c.Prefix) + "'" + program.string() + "' " + c.Options +
+                                    " --headless --autoplay --levels 9 --data-dir '" + data.Text() + "' 2>&1 >/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string errors;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) errors.append(buffer, n);
+        const int status = pclose(pipe);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+        size_t lines = 0;
+        for (size_t at = errors.find("LEVEL_COMPLETED\n"); at != std::string::npos; at = errors.find("LEVEL_COMPLETED\n", at + 1))
+            ++lines;
+        if (c.Traces) {
+            EXPECT_EQ(lines, 9u);
+            EXPECT_NE(errors.find("selectedDomino.SideValueA"), std::string::npos) << "the placements are traced";
+        } else {
+            EXPECT_EQ(errors, "") << "a normal run says nothing";
+        }
+    }
 }
 
 TEST(GameFlowTest, TheLauncherRefusesOptionsThatCannotGoTogether) {

@@ -210,3 +210,18 @@ TEST(SequenceTest, GotoJumpsBothWaysWithoutCallbacksThenPlaysOn) {
     EXPECT_NEAR(s.t.LocalPosition().z, 2.0f, 1e-5f); // a quarter of the last move
     EXPECT_THROW(path.Append(Tween{}), std::invalid_argument);
 }
+
+TEST(TweenTest, ATweenThatIgnoresTheTimeScalePlaysOnWhileTheScaledTimeStandsStill) {
+    Stage s;
+    float scaled = 0.0f, unscaled = 0.0f;
+    s.tweens.To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f).SetEase(EEase::Linear);
+    Sequence fade = s.tweens.CreateSequence();
+    fade.Append(s.tweens.To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f).SetEase(EEase::Linear));
+    fade.SetIgnoreTimeScale();
+    for (int i = 0; i < 5; ++i) s.tweens.Update(0.0f, 0.1f); // a paused game: scaled time 0
+    EXPECT_EQ(scaled, 0.0f);
+    EXPECT_NEAR(unscaled, 0.5f, 1e-4f);
+    s.tweens.Update(0.25f); // both clocks alike
+    EXPECT_NEAR(scaled, 0.25f, 1e-4f);
+    EXPECT_NEAR(unscaled, 0.75f, 1e-4f);
+}

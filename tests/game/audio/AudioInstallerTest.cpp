@@ -1,5 +1,6 @@
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "AudioFixture.h"
 #include "UiSoundFakes.h"
@@ -52,18 +53,31 @@ struct ProjectWorld : audiotest::NullAudioWorld {
     }
 };
 
-TEST(AudioInstallerTest, ProjectStartSwitchesBothChannelsOnWhateverWasStored) {
-    ProjectWorld w;
-    w.Prefs.SetValue<bool>("musicon", false);
-    w.Prefs.SetValue<bool>("soundfxon", false);
-    w.Project.Run();
+TEST(AudioInstallerTest, ProjectStartKeepsThePlayersStoredSwitchesAndAFirstStartHasBothOn) {
+    struct Case {
+        const char* Name;
+        std::optional<bool> StoredMusic, StoredFx;
+        bool Music, Fx;
+    };
+    for (const Case& k : {Case{"first start", {}, {}, true, true}, Case{"both off", false, false, false, false},
+                          Case{"music off", false, true, false, true}, Case{"sounds off", {}, false, true, false}}) {
+        SCOPED_TRACE(k.Name);
+        ProjectWorld w;
+        if (k.StoredMusic) w.Prefs.SetValue<bool>("musicon", *k.StoredMusic);
+        if (k.StoredFx) w.Prefs.SetValue<bool>("soundfxon", *k.StoredFx);
+        w.Project.Run();
+        auto& settings = w.Project.GetContainer().Resolve<IKelvAudioSettings>();
+        EXPECT_EQ(settings.MusicEnabled(), k.Music);
+        EXPECT_EQ(settings.SoundFxEnabled(), k.Fx);
+        EXPECT_EQ(w.Prefs.HasKey("musicon"), k.StoredMusic.has_value()) << "nothing is written at start";
+    }
+}
 
+TEST(AudioInstallerTest, TheServiceIsBoundUnderBothContractsAndTheSourcesReachOnlyIt) {
+    ProjectWorld w;
+    w.Project.Run();
     auto& c = w.Project.GetContainer();
     auto& settings = c.Resolve<IKelvAudioSettings>();
-    EXPECT_TRUE(settings.MusicEnabled());
-    EXPECT_TRUE(settings.SoundFxEnabled());
-    EXPECT_TRUE(w.Prefs.GetValue<bool>("musicon"));
-    EXPECT_TRUE(w.Prefs.GetValue<bool>("soundfxon"));
     EXPECT_EQ(dynamic_cast<KelvAudio*>(&c.Resolve<IKelvAudio>()), &c.Resolve<KelvAudio>());
     EXPECT_EQ(dynamic_cast<KelvAudio*>(&settings), &c.Resolve<KelvAudio>());
     EXPECT_EQ(c.TryResolve<IKelvAudioSources>(), nullptr) << "the sources reach only the service";

@@ -152,7 +152,10 @@ TEST(KelvAudioTest, SwitchesPersistThroughThePreferenceStoreAcrossRestarts) {
         EXPECT_EQ(store.KindOf("musicon"), engine::EPreferenceKind::Int);
         EXPECT_EQ(store.GetInt("musicon", -1), 0);
         EXPECT_EQ(store.GetInt("soundfxon", -1), 1);
-        // The store itself flushes when the application closes.
+        // Saved at once: a program that never closes cleanly (a killed tab) keeps the choice.
+        const engine::PreferenceStore onDisk(file);
+        EXPECT_EQ(onDisk.GetInt("musicon", -1), 0);
+        EXPECT_EQ(onDisk.GetInt("soundfxon", -1), 1);
     }
     engine::PreferenceStore store(file);
     KelvUtils::PlayerPrefs::PersistancePlayerPrefsManager prefs(store);

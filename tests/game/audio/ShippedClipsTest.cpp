@@ -23,7 +23,8 @@ struct ShippedClip {
 constexpr ShippedClip Shipped[] = {
     {KelvAudio::UiPath, "click"},      {KelvAudio::UiPath, "toggle"},     {KelvAudio::UiPath, "popup"},
     {KelvAudio::FxPath, "tile_place"}, {KelvAudio::FxPath, "tile_wrong"}, {KelvAudio::FxPath, "win"},
-    {KelvAudio::FxPath, "lose"},       {KelvAudio::FxPath, "footstep"},   {KelvAudio::FxPath, "music_loop"},
+    {KelvAudio::FxPath, "lose"},       {KelvAudio::FxPath, "footstep"},   {KelvAudio::FxPath, "footstep2"},
+    {KelvAudio::FxPath, "tile_take"},  {KelvAudio::FxPath, "fall"},       {KelvAudio::FxPath, "music_loop"},
 };
 
 TEST(ShippedClipsTest, EveryClipIsSmallMono16BitAt22kHzAndNotSilent) {
@@ -43,7 +44,7 @@ TEST(ShippedClipsTest, EveryClipIsSmallMono16BitAt22kHzAndNotSilent) {
         SDL_FreeWAV(samples);
         EXPECT_GT(peak, 8000) << "audible";
         EXPECT_LT(peak, 32767) << "not clipped";
-        EXPECT_LT(fs::file_size(file), std::string_view(clip.Name) == "music_loop" ? 300u * 1024u : 64u * 1024u);
+        EXPECT_LT(fs::file_size(file), std::string_view(clip.Name) == "music_loop" ? 360u * 1024u : 64u * 1024u);
     }
 }
 

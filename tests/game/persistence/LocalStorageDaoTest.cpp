@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 #include "RecordFixtures.h"
 #include "support/ScratchDirectory.h"
@@ -52,7 +54,7 @@ TEST_F(LocalStorageDaoTest, RoundTripKeepsEverythingButTheDates) {
     EXPECT_EQ(values.CurrentLevelStartTime, ValueGameData::NoDate);
 }
 
-TEST_F(LocalStorageDaoTest, DamagedFilesAnswerNothingWithoutALog) {
+TEST_F(LocalStorageDaoTest, DamagedFilesAnswerNothingAndAreKeptAside) {
     const std::string damaged[] = {
         "",
         " ",
@@ -77,24 +79,52 @@ TEST_F(LocalStorageDaoTest, DamagedFilesAnswerNothingWithoutALog) {
         std::string(KnownRecordJson) + "}",
         std::string(KnownRecordJson) + "\n{}",
         std::string("{\"GameData\":\0}", 14),
+        std::string(4096, '\0'),
+        std::string(LocalStorageDao<CommonGameData>::MaxFileBytes + 1, ' '),
     };
-    LogCapture log;
     for (const auto& text : damaged) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 80));
         ScratchDirectory::Write(File(), text);
+        LogCapture log;
         EXPECT_EQ(Dao.Load(), nullptr);
+        EXPECT_EQ(log.ErrorCount(), 1);
+        const auto problem = Dao.LastLoadProblem();
+        EXPECT_EQ(problem.Kind, KelvUtils::Dao::ELoadProblem::Damaged);
+        EXPECT_EQ(problem.KeptAs, File() + ".damaged");
+        EXPECT_FALSE(std::filesystem::exists(File()));
+        EXPECT_EQ(ScratchDirectory::Read(File() + ".damaged"), text);
+        // The next start writes a fresh record in its place.
+        Dao.Save(KnownRecord());
+        EXPECT_EQ(ScratchDirectory::Read(File()), KnownRecordJson);
+        EXPECT_EQ(log.ErrorCount(), 1);
     }
-    EXPECT_EQ(log.Lines().size(), 0u);
 }
 
-TEST_F(LocalStorageDaoTest, ADirectoryWhereTheFileShouldBeAnswersNothingAndSaveLogs) {
-    std::filesystem::create_directory(File());
-    LogCapture log;
-    EXPECT_EQ(Dao.Load(), nullptr);
-    EXPECT_EQ(log.Lines().size(), 0u);
-    Dao.Save(KnownRecord());
-    EXPECT_EQ(log.ErrorCount(), 1);
-    EXPECT_TRUE(std::filesystem::is_directory(File()));
+TEST_F(LocalStorageDaoTest, AFileThatCannotBeReadIsNeverWrittenOverOrRemoved) {
+    // A directory, a FIFO (opening it for reading would wait for a writer for ever) and a
+    // symbolic link loop (ELOOP: an I/O failure that root meets as well as anyone).
+    const std::function<void(const std::string&)> makers[] = {
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+        [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+    };
+    for (const auto& make : makers) {
+        LocalStorageDao<CommonGameData> dao(DataPath, "commonPlayerData");
+        std::filesystem::remove_all(File());
+        make(File());
+        const auto before = std::filesystem::symlink_status(File()).type();
+        LogCapture log;
+        EXPECT_EQ(dao.Load(), nullptr);
+        EXPECT_EQ(log.ErrorCount(), 1);
+        EXPECT_TRUE(log.Contains(File()));
+        EXPECT_EQ(dao.LastLoadProblem().Kind, KelvUtils::Dao::ELoadProblem::Unreadable);
+        dao.Remove();
+        dao.Save(KnownRecord());
+        dao.Save(KnownRecord());
+        EXPECT_EQ(log.ErrorCount(), 2); // one refusal, once
+        EXPECT_EQ(std::filesystem::symlink_status(File()).type(), before);
+        EXPECT_FALSE(std::filesystem::exists(File() + ".damaged"));
+    }
 }
 
 TEST_F(LocalStorageDaoTest, MissingMembersDefaultAndUnknownOnesAreIgnored) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "RecordFixtures.h"
@@ -10,7 +11,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContractBinder.h"
 #include "kelvutils/Dao/LocalStorageDao.h"
-#include "services/CommonPlayerData/CommonGameDataInstaller.h"
+#include "shell/Context/ResourceSubstitute.h"
+#include "shell/Installers/CommonGameDataInstaller.h"
 #include "services/CommonPlayerData/ICommonGameDataService.h"
 #include "services/Storage/DefaultSeparateThreadExecutor.h"
 #include "services/Storage/PlayerSettingsJson.h"
@@ -67,6 +69,51 @@ TEST(StorageBindingsTest, PlayerSettingsFileHoldsItsFiveMembersInOrder) {
     ASSERT_NE(partial, nullptr);
     EXPECT_EQ(partial->LanguageIndex, 4);
     EXPECT_EQ(partial->VolumeValue, 1.0f);
+}
+
+TEST(StorageBindingsTest, SettingsWithAVolumeAtTheEdgeOfTheFloatRangeLoad) {
+    ScratchDirectory dir;
+    KelvUtils::Dao::LocalStorageDao<PlayerSettings> dao(PersistentDataPath(dir.Text()), "playerSettings");
+    for (const float volume : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 0.7f}) {
+        dao.Save(std::make_shared<PlayerSettings>(PlayerSettings{0, 0, 0, false, volume}));
+        auto loaded = dao.Load();
+        ASSERT_NE(loaded, nullptr) << volume << " " << ScratchDirectory::Read(dir.File("playerSettings"));
+        EXPECT_EQ(loaded->VolumeValue, volume);
+    }
+}
+
+namespace {
+// Stands in for the progress service when registered as its substitute.
+class SubstituteGameDataService final : public ICommonGameDataService<CommonGameData> {
+public:
+    using Interfaces = engine::di::Interfaces<ICommonGameDataService<CommonGameData>>;
+    std::shared_ptr<CommonGameData> GetData() override { return _data; }
+    void Save(const std::shared_ptr<CommonGameData>& value) override { _data = value; }
+    void Remove() override { _data = std::make_shared<CommonGameData>(); }
+    void Cache(const std::shared_ptr<CommonGameData>& value) override { _data = value; }
+
+private:
+    std::shared_ptr<CommonGameData> _data = std::make_shared<CommonGameData>();
+};
+} // namespace
+
+TEST(StorageBindingsTest, TheProgressServiceIsBoundThroughTheSubstitutionRegistry) {
+    using Runtime::Context::ResourceSubstitute;
+    ResourceSubstitute::AddSubstitute<ICommonGameDataService<CommonGameData>, SubstituteGameDataService>();
+    ScratchDirectory dir;
+    PersistentDataPath dataPath(dir.Text());
+    engine::di::Container container;
+    container.Bind<PersistentDataPath>().FromInstance(dataPath);
+    CommonGameDataInstaller::InstallServices(container);
+    container.Start();
+    auto& service = container.Resolve<ICommonGameDataService<CommonGameData>>();
+    const bool substituted = dynamic_cast<SubstituteGameDataService*>(&service) != nullptr;
+    ResourceSubstitute::Clear();
+    EXPECT_TRUE(substituted);
+    service.Save(KnownRecord());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("commonPlayerData"))) << "the substitute keeps it in memory";
+    container.Dispose();
 }
 
 TEST(StorageBindingsTest, TheThreadedStoreAndItsExecutorsResolveFromTheContainer) {

@@ -211,36 +211,91 @@ TEST_F(ThreadedLocalStorageDaoTest, AFailedWriteReturnsItsPoolAndLaterSavesProce
     EXPECT_EQ(StoredCoins(), 3);
 }
 
-TEST_F(ThreadedLocalStorageDaoTest, LoadPrefersTheRecordThenTheOldFileAndNeverReadsTheNewOne) {
+TEST_F(ThreadedLocalStorageDaoTest, LoadAnswersTheNewestCompleteCopy) {
     const std::string one = ToSerializerJson(*RecordWithCoins(1));
     const std::string two = ToSerializerJson(*RecordWithCoins(2));
+    const std::string three = ToSerializerJson(*RecordWithCoins(3));
     struct Case {
         const char* Record;
         const char* Old;
         const char* New;
         int Expected;
     };
+    // "{" and "[]" are damaged copies; a complete ".new" is newer than the record by the order
+    // of the write steps.
     const Case cases[] = {
-        {nullptr, "1", nullptr, 1}, {"2", "1", nullptr, 2}, {nullptr, nullptr, "2", -1},
-        {"{", "1", nullptr, -1},    {nullptr, "[]", "2", -1}, {nullptr, nullptr, nullptr, -1},
+        {nullptr, "1", nullptr, 1}, {"2", "1", nullptr, 2}, {nullptr, nullptr, "3", 3}, {"2", "1", "3", 3},
+        {nullptr, "1", "3", 3},     {"{", "1", nullptr, 1}, {"2", "1", "[]", 2},       {"{", "[]", "{", -1},
+        {nullptr, nullptr, nullptr, -1},
     };
-    auto text = [&](const char* which) { return std::string(which) == "1" ? one : std::string(which) == "2" ? two : which; };
+    auto text = [&](const char* which) {
+        const std::string w = which;
+        return w == "1" ? one : w == "2" ? two : w == "3" ? three : w;
+    };
     for (const auto& c : cases) {
         for (const char* suffix : {"", ".old", ".new"}) std::filesystem::remove(Dir.File(std::string("record") + suffix));
         if (c.Record) ScratchDirectory::Write(Dir.File("record"), text(c.Record));
         if (c.Old) ScratchDirectory::Write(Dir.File("record.old"), text(c.Old));
         if (c.New) ScratchDirectory::Write(Dir.File("record.new"), text(c.New));
-        EXPECT_EQ(StoredCoins(), c.Expected) << (c.Record ? c.Record : "-") << " " << (c.Old ? c.Old : "-");
+        EXPECT_EQ(StoredCoins(), c.Expected)
+            << (c.Record ? c.Record : "-") << " " << (c.Old ? c.Old : "-") << " " << (c.New ? c.New : "-");
     }
 }
 
-TEST_F(ThreadedLocalStorageDaoTest, RemoveLeavesTheNewFile) {
+TEST_F(ThreadedLocalStorageDaoTest, TwoCrashesInARowLeaveTheNewestCompleteCopy) {
+    // The first crash came between "record -> .old" and ".new -> record".
+    ScratchDirectory::Write(Dir.File("record.old"), ToSerializerJson(*RecordWithCoins(1)));
+    ScratchDirectory::Write(Dir.File("record.new"), ToSerializerJson(*RecordWithCoins(2)));
+    EXPECT_EQ(StoredCoins(), 2);
+
+    // The next save keeps ".old", the only earlier copy, since there is no record to take its
+    // place.
+    Dao.Save(RecordWithCoins(3));
+    Encode();
+    Files->Finish();
+    EXPECT_EQ(StoredCoins(), 3);
+    auto old = std::make_shared<CommonGameData>();
+    ASSERT_TRUE(FromSerializerJson(ScratchDirectory::Read(Dir.File("record.old")), *old));
+    EXPECT_EQ(old->GameData.ReferenceGameData.Coins->Value(), 1);
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("record.new")));
+
+    // A second crash right after a save wrote ".new" and removed ".old" leaves only ".new".
+    std::filesystem::remove(Dir.File("record"));
+    std::filesystem::remove(Dir.File("record.old"));
+    ScratchDirectory::Write(Dir.File("record.new"), ToSerializerJson(*RecordWithCoins(4)));
+    EXPECT_EQ(StoredCoins(), 4);
+}
+
+TEST_F(ThreadedLocalStorageDaoTest, ACopyMovedWhileLoadReadsIsStillFound) {
+    ScratchDirectory::Write(Dir.File("record"), ToSerializerJson(*RecordWithCoins(5)));
+    // A write moves the record to ".old" between Load's look at it and its read.
+    Dao.BeforeReadForTest = [&](const std::string& path) {
+        if (path == Dir.File("record") && std::filesystem::exists(path)) std::filesystem::rename(path, Dir.File("record.old"));
+    };
+    EXPECT_EQ(StoredCoins(), 5);
+
+    // Each copy moves on just before it is read: the first pass finds none, the next finds it.
+    std::filesystem::rename(Dir.File("record.old"), Dir.File("record.new"));
+    int moves = 0;
+    Dao.BeforeReadForTest = [&](const std::string& path) {
+        if (moves >= 3) return;
+        const std::string next = path == Dir.File("record.new") ? Dir.File("record")
+                                 : path == Dir.File("record")   ? Dir.File("record.old")
+                                                                : Dir.File("record.new");
+        if (std::filesystem::exists(path)) {
+            std::filesystem::rename(path, next);
+            ++moves;
+        }
+    };
+    EXPECT_EQ(StoredCoins(), 5);
+}
+
+TEST_F(ThreadedLocalStorageDaoTest, RemoveDeletesEveryCopy) {
     for (const char* suffix : {"", ".old", ".new"})
         ScratchDirectory::Write(Dir.File(std::string("record") + suffix), ToSerializerJson(*RecordWithCoins(1)));
     Dao.Remove();
-    EXPECT_FALSE(std::filesystem::exists(Dir.File("record")));
-    EXPECT_FALSE(std::filesystem::exists(Dir.File("record.old")));
-    EXPECT_TRUE(std::filesystem::exists(Dir.File("record.new")));
+    for (const char* suffix : {"", ".old", ".new"})
+        EXPECT_FALSE(std::filesystem::exists(Dir.File(std::string("record") + suffix))) << suffix;
     EXPECT_EQ(Dao.Load(), nullptr);
 }
 

@@ -24,6 +24,8 @@
 #include "screens/Focus/FocusViewController.h"
 #include "screens/Installers/ScreensBindings.h"
 #include "game/signals/SignalQuestionChoice.h"
+#include "game/audio/UiSoundFakes.h"
+#include "kelvutils/Audio/KelvAudioUiPlayables.h"
 
 namespace {
 
@@ -37,6 +39,10 @@ protected:
         void InstallBindings(engine::di::Container& c) override {
             c.Bind<engine::Application>().FromInstance(Test.app);
             engine::di::DeclareSignal<Signals::SignalQuestionChoice>(c);
+            c.Bind<KelvUtils::KelvAudio::IKelvAudio>().FromInstance(Test.audio);
+            Screens::Installers::BindUiClickHook(c);
+            c.BindInterfacesAndSelfTo<KelvUtils::KelvAudio::KelvAudioUiPlayables>().AsSingle();
+            Screens::Installers::BindPopUpSounds(c);
             Screens::Installers::BindQuestionPopUp(c, Test.canvas->GetTransform());
         }
         QuestionPopUpTest& Test;
@@ -61,6 +67,7 @@ protected:
         Frames(40); // fade in and settle
     }
 
+    audiotest::RecordingAudio audio;
     engine::Application app;
     engine::GameObject* canvas = nullptr;
     engine::di::Context context{{.Name = "[GAME CONTEXT]"}};
@@ -83,6 +90,17 @@ TEST_F(QuestionPopUpTest, AYesIsReportedAfterTheFadeOutAndClosesThePopUp) {
     Frames(8);
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_FALSE(view->IsShow());
+}
+
+TEST_F(QuestionPopUpTest, OpeningSoundsOnceAndEachAnswerButtonClicks) {
+    Ask("Rate the game?");
+    EXPECT_EQ(audio.UiPlayed, std::vector<std::string>{"popup"});
+    view->No->onClick().Invoke();
+    Frames(14);
+    Ask("Really?");
+    view->Yes->onClick().Invoke();
+    Frames(14);
+    EXPECT_EQ(audio.UiPlayed, (std::vector<std::string>{"popup", "click", "popup", "click"}));
 }
 
 TEST_F(QuestionPopUpTest, BackIsRefusedUntilTheFirstAnswerThenClosesWithoutAnAnswer) {

@@ -20,7 +20,11 @@ void BrowserEventQueue::PushTouch(long long id, Touch::EPhase phase, glm::vec2 p
     _events.push_back({.Kind = EKind::Touch, .Position = position, .TouchId = id, .Phase = phase});
 }
 
-void BrowserEventQueue::PushNavigation(ENavigation key) { _events.push_back({.Kind = EKind::Navigation, .Key = key}); }
+void BrowserEventQueue::PushNavigation(ENavigation key) { _events.push_back({.Kind = EKind::Navigation, .Navigation = key}); }
+
+void BrowserEventQueue::PushKey(EKey key) { _events.push_back({.Kind = EKind::Key, .Key = key}); }
+
+void BrowserEventQueue::PushFocusLoss() { _events.push_back({.Kind = EKind::FocusLoss}); }
 
 void BrowserEventQueue::Apply(Input& input) {
     size_t applied = 0;
@@ -33,7 +37,11 @@ void BrowserEventQueue::Apply(Input& input) {
         } else if (e.Kind == EKind::MouseMove) {
             input.SetMousePosition(e.Position);
         } else if (e.Kind == EKind::Navigation) {
-            input.PressNavigation(e.Key);
+            input.PressNavigation(e.Navigation);
+        } else if (e.Kind == EKind::Key) {
+            input.PressKey(e.Key);
+        } else if (e.Kind == EKind::FocusLoss) {
+            input.LoseFocus();
         } else {
             const bool ends = e.Phase == Touch::EPhase::Ended || e.Phase == Touch::EPhase::Canceled;
             const auto& touches = input.Touches();
@@ -65,13 +73,29 @@ void BrowserEventQueue::Apply(Input& input) {
     _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
+std::optional<EKey> KeyForDomKey(std::string_view key) {
+    if (key == "ArrowUp") return EKey::Up;
+    if (key == "ArrowDown") return EKey::Down;
+    if (key == "ArrowLeft") return EKey::Left;
+    if (key == "ArrowRight") return EKey::Right;
+    if (key == "Enter") return EKey::Enter;
+    if (key == " ") return EKey::Space;
+    if (key == "Escape") return EKey::Escape;
+    if (key == "p" || key == "P") return EKey::P;
+    if (key == "Pause") return EKey::Pause;
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '9')
+        return static_cast<EKey>(static_cast<int>(EKey::Digit1) + (key[0] - '1'));
+    return std::nullopt;
+}
+
 std::optional<ENavigation> NavigationForKey(std::string_view key) {
-    if (key == "ArrowUp") return ENavigation::Up;
-    if (key == "ArrowDown") return ENavigation::Down;
-    if (key == "ArrowLeft") return ENavigation::Left;
-    if (key == "ArrowRight") return ENavigation::Right;
-    if (key == "Enter" || key == " ") return ENavigation::Submit;
-    if (key == "Escape") return ENavigation::Cancel;
+    const auto mapped = KeyForDomKey(key);
+    if (!mapped) return std::nullopt;
+    Input probe;
+    probe.PressKey(*mapped);
+    for (ENavigation n : {ENavigation::Up, ENavigation::Down, ENavigation::Left, ENavigation::Right, ENavigation::Submit,
+                          ENavigation::Cancel, ENavigation::Pause})
+        if (probe.GetNavigationDown(n)) return n;
     return std::nullopt;
 }
 

@@ -28,13 +28,16 @@ public:
     // `phase` Began, Moved, Ended or Canceled.
     void PushTouch(long long id, Touch::EPhase phase, glm::vec2 position, double timeMs);
     void PushNavigation(ENavigation key);
+    void PushKey(EKey key);
+    // The page was hidden or lost the focus.
+    void PushFocusLoss();
 
     // After input.BeginFrame(): applies the queued events in order, as far as the rule above lets.
     void Apply(Input& input);
     size_t Pending() const { return _events.size(); }
 
 private:
-    enum class EKind { MouseMove, MouseButton, Touch, Navigation };
+    enum class EKind { MouseMove, MouseButton, Touch, Navigation, Key, FocusLoss };
     struct Event {
         EKind Kind;
         glm::vec2 Position{0.0f};
@@ -42,7 +45,8 @@ private:
         bool Down = false;
         long long TouchId = 0;
         Touch::EPhase Phase = Touch::EPhase::Began;
-        ENavigation Key = ENavigation::Submit;
+        ENavigation Navigation = ENavigation::Submit;
+        EKey Key = EKey::Enter;
     };
     bool FromTouch(double timeMs) const { return _lastTouchMs >= 0.0 && timeMs - _lastTouchMs < TouchMouseWindowMs; }
 
@@ -51,8 +55,11 @@ private:
     double _lastTouchMs = -1.0;
 };
 
-// The navigation a DOM KeyboardEvent.key stands for, as on the desktop: arrows, Enter or space
-// (submit), Escape (cancel). None for other keys.
+// The game's key for a DOM KeyboardEvent.key, as on the desktop: arrows, Enter, space, Escape,
+// "p" or "P", Pause, the digits 1 to 9 (also from the number pad, which reports the same key).
+// None for other keys.
+std::optional<EKey> KeyForDomKey(std::string_view domKey);
+// The navigation that key stands for (Input::PressKey's mapping), none for the digits and others.
 std::optional<ENavigation> NavigationForKey(std::string_view domKey);
 
 // A point in CSS pixels from the canvas's top-left corner, in drawable pixels from its

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <fmt/format.h>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -87,18 +88,43 @@ glm::vec2 SdlPlatform::ToPixels(float windowX, float windowY) const {
     return {windowX * scale.x, static_cast<float>(drawable.y) - windowY * scale.y};
 }
 
-static void Navigate(Input& input, SDL_GameControllerButton button) {
+static void PressButton(Input& input, SDL_GameControllerButton button) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: input.PressNavigation(ENavigation::Up); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: input.PressNavigation(ENavigation::Down); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: input.PressNavigation(ENavigation::Left); break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: input.PressNavigation(ENavigation::Right); break;
-    case SDL_CONTROLLER_BUTTON_A:
-    case SDL_CONTROLLER_BUTTON_START: input.PressNavigation(ENavigation::Submit); break;
-    case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_BACK: input.PressNavigation(ENavigation::Cancel); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: input.PressGamepadButton(EGamepadButton::DpadUp); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: input.PressGamepadButton(EGamepadButton::DpadDown); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: input.PressGamepadButton(EGamepadButton::DpadLeft); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: input.PressGamepadButton(EGamepadButton::DpadRight); break;
+    case SDL_CONTROLLER_BUTTON_A: input.PressGamepadButton(EGamepadButton::A); break;
+    case SDL_CONTROLLER_BUTTON_B: input.PressGamepadButton(EGamepadButton::B); break;
+    case SDL_CONTROLLER_BUTTON_START: input.PressGamepadButton(EGamepadButton::Start); break;
+    case SDL_CONTROLLER_BUTTON_BACK: input.PressGamepadButton(EGamepadButton::Back); break;
     default: break;
     }
+}
+
+// The game's key for an SDL key code; arrows repeat while held, the other keys act once per press.
+static std::optional<EKey> KeyFor(SDL_Keycode key, bool repeat) {
+    switch (key) {
+    case SDLK_UP: return EKey::Up;
+    case SDLK_DOWN: return EKey::Down;
+    case SDLK_LEFT: return EKey::Left;
+    case SDLK_RIGHT: return EKey::Right;
+    default: break;
+    }
+    if (repeat) return std::nullopt;
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return EKey::Enter;
+    case SDLK_SPACE: return EKey::Space;
+    case SDLK_ESCAPE: return EKey::Escape;
+    case SDLK_AC_BACK: return EKey::Back;
+    case SDLK_p: return EKey::P;
+    case SDLK_PAUSE: return EKey::Pause;
+    default: break;
+    }
+    if (key >= SDLK_1 && key <= SDLK_9) return static_cast<EKey>(static_cast<int>(EKey::Digit1) + (key - SDLK_1));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<EKey>(static_cast<int>(EKey::Digit1) + (key - SDLK_KP_1));
+    return std::nullopt;
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event, Input& input) {
@@ -107,7 +133,11 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, Input& input) {
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: SetSuspended(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            input.LoseFocus();
+            SetSuspended(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: input.LoseFocus(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -149,18 +179,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, Input& input) {
             if (!event.key.repeat) ToggleFullscreen();
             break;
         }
-        switch (key) {
-        case SDLK_UP: input.PressNavigation(ENavigation::Up); break;
-        case SDLK_DOWN: input.PressNavigation(ENavigation::Down); break;
-        case SDLK_LEFT: input.PressNavigation(ENavigation::Left); break;
-        case SDLK_RIGHT: input.PressNavigation(ENavigation::Right); break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-        case SDLK_SPACE: input.PressNavigation(ENavigation::Submit); break;
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK: input.PressNavigation(ENavigation::Cancel); break;
-        default: break;
-        }
+        if (const auto mapped = KeyFor(key, event.key.repeat != 0)) input.PressKey(*mapped);
         break;
     }
     case SDL_CONTROLLERDEVICEADDED:
@@ -175,7 +194,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event, Input& input) {
         }
         break;
     }
-    case SDL_CONTROLLERBUTTONDOWN: Navigate(input, static_cast<SDL_GameControllerButton>(event.cbutton.button)); break;
+    case SDL_CONTROLLERBUTTONDOWN: PressButton(input, static_cast<SDL_GameControllerButton>(event.cbutton.button)); break;
     default: break;
     }
 }
@@ -208,7 +227,7 @@ void SdlPlatform::Present() {
     // otherwise hold up the window. Pads already plugged in arrive as added devices.
     if (!_gamepadsStarted) {
         _gamepadsStarted = true;
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Error(fmt::format("No gamepad support: {}", SDL_GetError()));
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning(fmt::format("No gamepad support: {}", SDL_GetError()));
     }
     if (_desc.FrameCap > 0) {
         const double target = 1.0 / _desc.FrameCap;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,13 +88,42 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     return SyncParentDirectory(path);
 }
 
-bool ReadRegularFile(const std::string& path, std::string& out, size_t maxBytes) {
+namespace {
+
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+FileReadResult ReadFailure(EFileRead status, std::string failure) { return {status, std::move(failure)}; }
+
+} // namespace
+
+FileReadResult ReadWholeRegularFile(const std::string& path, std::string& out, size_t maxBytes) {
     out.clear();
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.Valid()) return false;
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever. It has
+    // no effect on regular files.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.Valid()) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadFailure(EFileRead::Missing, Failure("Cannot find", path));
+        // A socket cannot be opened at all; name its kind rather than the errno.
+        struct stat info {};
+        if (errno == ENXIO && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            return ReadFailure(EFileRead::NotRegular, path + " is " + KindOf(info.st_mode) + ", not a file");
+        return ReadFailure(EFileRead::Failed, Failure("Cannot read", path));
+    }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) return false;
+    if (::fstat(fd.Get(), &info) != 0) return ReadFailure(EFileRead::Failed, Failure("Cannot read", path));
+    if (!S_ISREG(info.st_mode))
+        return ReadFailure(EFileRead::NotRegular, path + " is " + KindOf(info.st_mode) + ", not a file");
+    const auto tooLarge = [&] {
+        return ReadFailure(EFileRead::TooLarge, path + " is larger than " + std::to_string(maxBytes) + " bytes");
+    };
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) return tooLarge();
     std::string data;
     data.resize(static_cast<size_t>(info.st_size));
     size_t filled = 0;
@@ -105,21 +135,26 @@ bool ReadRegularFile(const std::string& path, std::string& out, size_t maxBytes)
                 const ssize_t extra = ::read(fd.Get(), &probe, 1);
                 if (extra == 0) break;
                 if (extra < 0 && errno == EINTR) continue;
-                return false;
+                if (extra < 0) return ReadFailure(EFileRead::Failed, Failure("Cannot read", path));
+                return tooLarge();
             }
             data.resize(std::min(maxBytes, data.size() + 4096));
         }
         const ssize_t got = ::read(fd.Get(), data.data() + filled, data.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return ReadFailure(EFileRead::Failed, Failure("Cannot read", path));
         }
         if (got == 0) break;
         filled += static_cast<size_t>(got);
     }
     data.resize(filled);
     out = std::move(data);
-    return true;
+    return {};
+}
+
+bool ReadRegularFile(const std::string& path, std::string& out, size_t maxBytes) {
+    return ReadWholeRegularFile(path, out, maxBytes).Ok();
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseFloat.h"
 #include "engine/platform/storage/AtomicFile.h"
 
 namespace engine {
@@ -62,17 +63,14 @@ void RequireUtf8(std::string_view text, const char* what) {
 Json FloatToJson(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    const std::string shortest = fmt::format("{}", value);
-    const double parsed = std::strtod(shortest.c_str(), nullptr);
-    if (static_cast<float>(parsed) == value) return parsed;
-    return static_cast<double>(value);
+    return ShortestFloatAsDouble(value);
 }
 
 std::optional<float> FloatFromJson(const Json& json) {
     if (json.is_number()) {
-        const double d = json.get<double>();
-        if (std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
-        return static_cast<float>(d);
+        float number = 0.0f;
+        if (!NarrowToFiniteFloat(json.get<double>(), number)) return std::nullopt;
+        return number;
     }
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
@@ -150,21 +148,24 @@ std::string PreferenceStore::Serialize(const Entries& entries) {
 }
 
 void PreferenceStore::Load() {
-    std::error_code error;
-    const auto status = std::filesystem::status(_filePath, error);
-    if (!std::filesystem::exists(status)) return;
     std::string text;
-    if (!std::filesystem::is_regular_file(status) || !ReadRegularFile(_filePath, text, MaxFileBytes)) {
-        Log::Error("[PreferenceStore] Cannot read " + _filePath + "; starting with no preferences");
+    const FileReadResult read = ReadWholeRegularFile(_filePath, text, MaxFileBytes);
+    if (read.Status == EFileRead::Missing) return;
+    if (read.Status == EFileRead::NotRegular || read.Status == EFileRead::Failed) {
+        // Whatever it holds may still be good: never write over it in this run.
+        _writeBlocked = true;
+        Log::Error("[PreferenceStore] " + read.Failure + "; starting with no preferences and not saving them");
         return;
     }
     size_t skipped = 0;
-    auto entries = Parse(text, &skipped);
+    auto entries = read.Ok() ? Parse(text, &skipped) : std::nullopt;
     if (!entries) {
         const std::string aside = _filePath + ".damaged";
+        std::error_code error;
         std::filesystem::rename(_filePath, aside, error);
+        if (error) _writeBlocked = true;
         Log::Error("[PreferenceStore] " + _filePath + " is damaged; starting with no preferences" +
-                   (error ? " (could not move it aside: " + error.message() + ")" : "; kept it as " + aside));
+                   (error ? " (could not move it aside: " + error.message() + "; not saving over it)" : "; kept it as " + aside));
         return;
     }
     if (skipped > 0)
@@ -233,6 +234,11 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     if (!_dirty) return true;
+    if (_writeBlocked) {
+        if (!_refusalLogged) Log::Error("[PreferenceStore] Not saving " + _filePath + ": it could not be read, so it is left as it is");
+        _refusalLogged = true;
+        return false;
+    }
     std::error_code error;
     const auto parent = std::filesystem::path(_filePath).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, error);

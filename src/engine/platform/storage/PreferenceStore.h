@@ -14,8 +14,10 @@ enum class EPreferenceKind { Int, Float, Text };
 // The application's key-value preference store: per text key one value of one kind (32-bit
 // integer, 32-bit float, UTF-8 text), kept in one JSON file. The file is read by the constructor;
 // changes are visible at once and become durable on Save() and when the store is destroyed
-// (a clean exit). A missing file is an empty store; an unreadable or damaged file is logged as an
-// error, moved aside to "<file>.damaged" so nothing is lost, and the store starts empty; single
+// (a clean exit). A missing file is an empty store. A damaged file (not a preferences object, or
+// too large) is logged as an error, moved aside to "<file>.damaged" so nothing is lost, and the
+// store starts empty; a file that cannot be read (permission, I/O error, a FIFO or directory in
+// its place) is logged, and the store starts empty and never saves over it in this run; single
 // malformed entries are skipped (one error line names how many). Main thread only.
 class PreferenceStore {
 public:
@@ -47,7 +49,8 @@ public:
     void DeleteAll();
 
     // Writes the file when something changed since the last successful write (crash-safe
-    // whole-file replacement). Answers false after logging an error when the write failed.
+    // whole-file replacement). Answers false after logging an error when the write failed or
+    // was refused (the file could not be read at start).
     bool Save();
 
     const std::string& FilePath() const { return _filePath; }
@@ -65,6 +68,9 @@ private:
     std::string _filePath;
     Entries _entries;
     bool _dirty = false;
+    // The file exists but could not be read (or moved aside): Save leaves it alone.
+    bool _writeBlocked = false;
+    bool _refusalLogged = false;
 };
 
 } // namespace engine

@@ -82,15 +82,35 @@ TEST(BrowserEventQueueTest, MouseEventsRightAfterATouchAreTheBrowsersEmulationAn
     EXPECT_TRUE(input.GetMouseButtonDown(0));
 }
 
-TEST(BrowserEventQueueTest, DomKeysMapToTheDesktopNavigation) {
+TEST(BrowserEventQueueTest, PageKeysAreTheDesktopKeys) {
     struct Case {
         const char* Key;
-        std::optional<ENavigation> Expected;
+        std::optional<EKey> Expected;
+        std::optional<ENavigation> Navigation;
     };
-    for (const Case& c : {Case{"ArrowUp", ENavigation::Up}, Case{"ArrowDown", ENavigation::Down}, Case{"ArrowLeft", ENavigation::Left},
-                          Case{"ArrowRight", ENavigation::Right}, Case{"Enter", ENavigation::Submit}, Case{" ", ENavigation::Submit},
-                          Case{"Escape", ENavigation::Cancel}, Case{"a", std::nullopt}, Case{"F5", std::nullopt}, Case{"", std::nullopt}})
-        EXPECT_EQ(NavigationForKey(c.Key), c.Expected) << "key '" << c.Key << "'";
+    for (const Case& c : {Case{"ArrowUp", EKey::Up, ENavigation::Up}, Case{"ArrowLeft", EKey::Left, ENavigation::Left},
+                          Case{"Enter", EKey::Enter, ENavigation::Submit}, Case{" ", EKey::Space, ENavigation::Submit},
+                          Case{"Escape", EKey::Escape, ENavigation::Cancel}, Case{"p", EKey::P, ENavigation::Pause},
+                          Case{"P", EKey::P, ENavigation::Pause}, Case{"Pause", EKey::Pause, ENavigation::Pause},
+                          Case{"1", EKey::Digit1, std::nullopt}, Case{"9", EKey::Digit9, std::nullopt},
+                          Case{"0", std::nullopt, std::nullopt}, Case{"a", std::nullopt, std::nullopt},
+                          Case{"F5", std::nullopt, std::nullopt}, Case{"", std::nullopt, std::nullopt}}) {
+        EXPECT_EQ(KeyForDomKey(c.Key), c.Expected) << "key '" << c.Key << "'";
+        EXPECT_EQ(NavigationForKey(c.Key), c.Navigation) << "key '" << c.Key << "'";
+    }
+}
+
+TEST(BrowserEventQueueTest, KeysAndAFocusLossArriveInTheNextFrame) {
+    BrowserEventQueue queue;
+    Input input;
+    queue.PushKey(EKey::Digit4);
+    queue.PushFocusLoss();
+    Frame(queue, input);
+    EXPECT_EQ(input.DigitDown(), 4);
+    EXPECT_TRUE(input.FocusLost());
+    Frame(queue, input);
+    EXPECT_EQ(input.DigitDown(), 0);
+    EXPECT_FALSE(input.FocusLost());
 }
 
 TEST(BrowserEventQueueTest, CanvasPointsAndBackingSizeFollowThePixelRatio) {

@@ -2,6 +2,7 @@
 #include "engine/core/Input.h"
 
 #include <SDL.h>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -72,33 +73,58 @@ TEST(SdlPlatformTest, TouchesAreNotAlsoMouseAndPositionsStartBottomLeft) {
     EXPECT_EQ(input.MousePosition(), glm::vec2(10.0f, size.y - 20.0f));
 }
 
-TEST(SdlPlatformTest, KeysAndGamepadButtonsNavigate) {
+TEST(SdlPlatformTest, KeysAndGamepadButtonsNavigatePauseAndPickDigits) {
     auto platform = testing::OpenOffscreenWindow();
     if (!platform) return;
-    struct Case {
-        SDL_Event Event;
-        ENavigation Expected;
+    const auto pad = [](SDL_GameControllerButton button) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = static_cast<Uint8>(button);
+        return e;
     };
-    SDL_Event padA{};
-    padA.type = SDL_CONTROLLERBUTTONDOWN;
-    padA.cbutton.button = SDL_CONTROLLER_BUTTON_A;
-    SDL_Event padLeft = padA;
-    padLeft.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-    SDL_Event padB = padA;
-    padB.cbutton.button = SDL_CONTROLLER_BUTTON_B;
-    const Case cases[] = {{Key(SDLK_UP), ENavigation::Up},         {Key(SDLK_RETURN), ENavigation::Submit},
-                          {Key(SDLK_ESCAPE), ENavigation::Cancel}, {padA, ENavigation::Submit},
-                          {padLeft, ENavigation::Left},            {padB, ENavigation::Cancel}};
+    SDL_Event repeatedP = Key(SDLK_p);
+    repeatedP.key.repeat = 1;
+    SDL_Event repeatedUp = Key(SDLK_UP);
+    repeatedUp.key.repeat = 1;
+    SDL_Event focusLost{};
+    focusLost.type = SDL_WINDOWEVENT;
+    focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    struct Case {
+        const char* Name;
+        SDL_Event Event;
+        std::optional<ENavigation> Navigation; // none: no navigation at all
+        int Digit = 0;
+        bool FocusLost = false;
+    };
+    const Case cases[] = {
+        {"up", Key(SDLK_UP), ENavigation::Up},
+        {"held up repeats", repeatedUp, ENavigation::Up},
+        {"enter", Key(SDLK_RETURN), ENavigation::Submit},
+        {"space", Key(SDLK_SPACE), ENavigation::Submit},
+        {"escape", Key(SDLK_ESCAPE), ENavigation::Cancel},
+        {"p", Key(SDLK_p), ENavigation::Pause},
+        {"pause", Key(SDLK_PAUSE), ENavigation::Pause},
+        {"held p does not repeat", repeatedP, std::nullopt},
+        {"3", Key(SDLK_3), std::nullopt, 3},
+        {"keypad 9", Key(SDLK_KP_9), std::nullopt, 9},
+        {"0 is no tile", Key(SDLK_0), std::nullopt},
+        {"pad A", pad(SDL_CONTROLLER_BUTTON_A), ENavigation::Submit},
+        {"pad left", pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT), ENavigation::Left},
+        {"pad B", pad(SDL_CONTROLLER_BUTTON_B), ENavigation::Cancel},
+        {"pad start", pad(SDL_CONTROLLER_BUTTON_START), ENavigation::Pause},
+        {"alt+enter is the fullscreen switch", Key(SDLK_RETURN, KMOD_LALT), std::nullopt},
+        {"focus lost", focusLost, std::nullopt, 0, true},
+    };
     Input input;
     for (const auto& c : cases) {
         input.BeginFrame();
         platform->HandleEvent(c.Event, input);
-        EXPECT_TRUE(input.GetNavigationDown(c.Expected)) << static_cast<int>(c.Expected);
+        for (ENavigation n : {ENavigation::Up, ENavigation::Down, ENavigation::Left, ENavigation::Right, ENavigation::Submit,
+                              ENavigation::Cancel, ENavigation::Pause})
+            EXPECT_EQ(input.GetNavigationDown(n), c.Navigation == n) << c.Name << ", navigation " << static_cast<int>(n);
+        EXPECT_EQ(input.DigitDown(), c.Digit) << c.Name;
+        EXPECT_EQ(input.FocusLost(), c.FocusLost) << c.Name;
     }
-    // Alt+Enter is the fullscreen switch, not a submit.
-    input.BeginFrame();
-    platform->HandleEvent(Key(SDLK_RETURN, KMOD_LALT), input);
-    EXPECT_FALSE(input.GetNavigationDown(ENavigation::Submit));
 }
 
 TEST(SdlPlatformTest, MinimisingSuspendsAndQuitEndsTheLoop) {

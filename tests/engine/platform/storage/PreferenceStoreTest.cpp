@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <variant>
+#include <vector>
 #include <filesystem>
 #include <limits>
 
@@ -135,4 +140,48 @@ TEST(PreferenceStoreTest, ParseAnswersNothingForTextThatIsNotAnObject) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(PreferenceStore::Parse(text).has_value());
     }
+}
+
+TEST(PreferenceStoreTest, EveryFiniteFloatReadsBackAsTheSameFloat) {
+    std::vector<float> values = {std::numeric_limits<float>::max(),     -std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::min(),     std::numeric_limits<float>::denorm_min(),
+                                 -std::numeric_limits<float>::denorm_min(), 0.1f, -0.0f, 0.0f, 1.0f / 3.0f, 16777217.0f,
+                                 std::nextafter(std::numeric_limits<float>::max(), 0.0f)};
+    std::mt19937 random(12345);
+    while (values.size() < 20000) {
+        const float value = std::bit_cast<float>(static_cast<uint32_t>(random()));
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    engine::PreferenceStore::Entries entries;
+    for (size_t i = 0; i < values.size(); ++i) entries.emplace("k" + std::to_string(i), values[i]);
+    const auto again = engine::PreferenceStore::Parse(engine::PreferenceStore::Serialize(entries));
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->size(), entries.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto& value = again->at("k" + std::to_string(i));
+        ASSERT_TRUE(std::holds_alternative<float>(value)) << values[i];
+        EXPECT_EQ(std::bit_cast<uint32_t>(std::get<float>(value)), std::bit_cast<uint32_t>(values[i])) << values[i];
+    }
+    // The texts beyond the float range are refused rather than read as infinity.
+    size_t skipped = 0;
+    const auto beyond = engine::PreferenceStore::Parse(R"({"a":{"float":3.4028236e38},"b":{"float":-1e39}})", &skipped);
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->size(), 0u);
+    EXPECT_EQ(skipped, 2u);
+}
+
+TEST(PreferenceStoreTest, AFileThatCannotBeReadIsNotSavedOver) {
+    ScratchDirectory dir;
+    const std::string path = dir.File("preferences.json");
+    std::filesystem::create_symlink(path, path); // ELOOP on open
+    engine::LogCapture log;
+    {
+        engine::PreferenceStore store(path);
+        EXPECT_EQ(store.Count(), 0u);
+        store.SetInt("musicon", 1);
+        EXPECT_FALSE(store.Save());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(log.ErrorCount(), 2); // the read, then one refusal
+    EXPECT_TRUE(log.Contains(path));
 }

@@ -107,7 +107,7 @@ TEST(LocationVoTest, ReadsTheServiceAnswerLeniently) {
 TEST(LocationVoTest, RejectsWhatIsNotALocation) {
     for (const char* bad : {"", "{", "[1,2]", "\"text\"", R"({"geoplugin_status":"x"})",
                             R"({"geoplugin_status":3000000000})", R"({"geoplugin_city":{"a":1}})",
-                            R"({"ts":1.5})"})
+                            R"({"ts":1.5})", R"({"ts":1e400})"})
         EXPECT_THROW(LocationVo::FromJson(bad), std::invalid_argument) << bad;
 }
 

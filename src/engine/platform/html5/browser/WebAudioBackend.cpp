@@ -169,7 +169,7 @@ std::unique_ptr<IAudioBackend> CreateBrowserAudioBackend() {
     try {
         return std::make_unique<WebAudioBackend>();
     } catch (const std::exception& e) {
-        Log::Error(fmt::format("{}; playing without sound", e.what()));
+        Log::Warning(fmt::format("{}; playing without sound", e.what()));
         return std::make_unique<NullAudioBackend>();
     }
 }

@@ -9,6 +9,7 @@
 #include <emscripten/html5_webgl.h>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -60,14 +61,23 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
 
 EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
     if (e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE; // the browser's shortcuts
-    const auto key = NavigationForKey(e->key);
+    const auto key = KeyForDomKey(e->key);
     if (!key) return EM_FALSE;
-    Self(user)->Events().PushNavigation(*key);
+    const bool arrow = *key == EKey::Up || *key == EKey::Down || *key == EKey::Left || *key == EKey::Right;
+    // Held arrows repeat; the other keys act once per press.
+    if (arrow || !e->repeat) Self(user)->Events().PushKey(*key);
     return EM_TRUE; // arrows and space would scroll the page
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    if (e->hidden != 0) Self(user)->Events().PushFocusLoss();
     Self(user)->SetSuspended(e->hidden != 0);
+    return EM_FALSE;
+}
+
+// Another window or tab took the keyboard: the game is told as it is for a hidden page.
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user) {
+    Self(user)->Events().PushFocusLoss();
     return EM_FALSE;
 }
 
@@ -115,6 +125,7 @@ void WebPlatform::SetCallbacks(bool installed) {
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, mouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, installed ? OnKey : nullptr);
     emscripten_set_visibilitychange_callback(self, EM_TRUE, installed ? OnVisibility : nullptr);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, installed ? OnBlur : nullptr);
 }
 
 void WebPlatform::UpdateCanvasSize() {
@@ -140,8 +151,24 @@ bool WebPlatform::PollEvents(Input& input) {
     // pixel ratio; looking once a frame catches every one of them.
     UpdateCanvasSize();
     _events.Apply(input);
+    PollGamepads(input);
     input.SetViewportSize(_drawable);
     return !_quit;
+}
+
+void WebPlatform::PollGamepads(Input& input) {
+    if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+    const int count = emscripten_get_num_gamepads();
+    if (count < 0) return;
+    if (static_cast<int>(_pads.size()) < count) _pads.resize(static_cast<size_t>(count));
+    for (int i = 0; i < static_cast<int>(_pads.size()); ++i) {
+        std::vector<bool> pressed;
+        EmscriptenGamepadEvent state;
+        if (i < count && emscripten_get_gamepad_status(i, &state) == EMSCRIPTEN_RESULT_SUCCESS && state.connected &&
+            std::string_view(state.mapping) == "standard")
+            for (int b = 0; b < state.numButtons; ++b) pressed.push_back(state.digitalButton[b] != 0);
+        for (EGamepadButton button : _pads[static_cast<size_t>(i)].Press(pressed)) input.PressGamepadButton(button);
+    }
 }
 
 double WebPlatform::FrameDeltaSeconds() {

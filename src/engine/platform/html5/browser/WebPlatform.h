@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/platform/IPlatform.h"
 #include "engine/platform/html5/BrowserEventQueue.h"
+#include "engine/platform/html5/GamepadButtons.h"
 #include "engine/render/GlShaders.h"
 
 #include <functional>
@@ -20,8 +21,9 @@ struct WebPlatformDesc {
 
 // The browser platform: a WebGL2 context on the page's canvas, its drawing buffer kept at the
 // canvas's CSS size times the device pixel ratio (checked every frame, so resizes and rotation
-// follow), touch, mouse and the keyboard's navigation keys. Touches are handled (the browser
-// neither scrolls, zooms nor emulates a mouse for them). While the page is hidden the platform
+// follow), touch, mouse, the keyboard's game keys and gamepads (standard mapping, read each frame). Touches are handled (the browser
+// neither scrolls, zooms nor emulates a mouse for them). A hidden page or a window that loses the
+// focus is reported to the game as a focus loss (Input::FocusLost). While the page is hidden the platform
 // is suspended and its listeners are told; the web main loop pauses with it. Never blocks.
 // One per page.
 class WebPlatform final : public IPlatform {
@@ -60,6 +62,7 @@ public:
 
 private:
     void UpdateCanvasSize();
+    void PollGamepads(Input& input);
     void SetCallbacks(bool installed);
 
     WebPlatformDesc _desc;
@@ -68,6 +71,7 @@ private:
     glm::vec2 _cssOrigin{0.0f};
     glm::vec2 _cssSize{1.0f};
     BrowserEventQueue _events;
+    std::vector<GamepadButtons> _pads;
     std::vector<std::function<void(bool)>> _suspendListeners;
     double _lastFrameMs = 0.0;
     double _frameStartMs = 0.0;

@@ -1,4 +1,4 @@
-#include "services/CommonPlayerData/CommonGameDataInstaller.h"
+#include "shell/Installers/CommonGameDataInstaller.h"
 
 #include <string>
 
@@ -7,12 +7,15 @@
 #include "kelvutils/Dao/LocalStorageDao.h"
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "services/CommonPlayerData/CommonGameDataService.h"
+#include "shell/Context/ResourceSubstitute.h"
 
 namespace Runtime::Services::CommonPlayerData {
 
 void CommonGameDataInstaller::InstallServices(engine::di::Container& container) {
     InstallDao(container);
-    container.BindInterfacesTo<CommonGameDataService>().AsSingle();
+    Runtime::Context::ResourceSubstitute::BindSubstituteInterfacesTo<ICommonGameDataService<Data::CommonGameData>, CommonGameDataService>(
+        container)
+        .AsSingle();
 }
 
 void CommonGameDataInstaller::InstallDao(engine::di::Container& container) {

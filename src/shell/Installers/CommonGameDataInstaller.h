@@ -7,13 +7,15 @@ class Container;
 namespace Runtime::Services::CommonPlayerData {
 
 // Binds the progress service and its storage. The container (or an ancestor) must bind the
-// application's engine::PersistentDataPath.
+// application's engine::PersistentDataPath. It lives with the composition root because the
+// service is bound through the substitution registry (Context::ResourceSubstitute).
 class CommonGameDataInstaller {
 public:
     CommonGameDataInstaller() = delete;
 
     // IDao<CommonGameData>: a LocalStorageDao on "commonPlayerData", transient;
-    // ICommonGameDataService<CommonGameData>: CommonGameDataService, single.
+    // ICommonGameDataService<CommonGameData>: the substitute type registered for it in
+    // ResourceSubstitute, else CommonGameDataService; single.
     static void InstallServices(engine::di::Container& container);
 
 private:
