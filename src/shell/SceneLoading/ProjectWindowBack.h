@@ -14,8 +14,8 @@ namespace Runtime::Services::SceneLoading {
 // completes on the next frame, without waiting for the fade-out.
 class ProjectWindowBack final : public KelvUtils::SceneLoading::Process {
 public:
-    static constexpr float FadeInSeconds = 0.25f;
-    static constexpr float FadeOutSeconds = 0.25f;
+    static constexpr float FadeInSeconds = 0.2f;
+    static constexpr float FadeOutSeconds = 0.2f;
 
     ProjectWindowBack(engine::di::SignalBus& signalBus, engine::rx::Scheduler& scheduler, bool isShow,
                       const std::function<void()>& openWindow = {});

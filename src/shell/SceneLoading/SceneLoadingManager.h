@@ -15,10 +15,10 @@ namespace Runtime::Services::SceneLoading {
 // The project-wide scene loading manager. CurrentScene starts as the engine's active scene at
 // construction (at program start, the splash scene).
 //
-// LoadScene(key) clears the id generator and runs a new chain: black screen in (0.25 s), load
+// LoadScene(key) clears the id generator and runs a new chain: black screen in (0.2 s), load
 // "LoadingScene", unload the current scene and the unused assets, load `key`, unload
 // "LoadingScene" and the unused assets, run the scene context "[MENU CONTEXT]" for "MainMenu"
-// (exact comparison) or "[GAME CONTEXT]" for any other key, wait 2 frames, black screen out (0.25 s).
+// (exact comparison) or "[GAME CONTEXT]" for any other key, wait 1 frame, black screen out (0.2 s).
 // A request while a chain runs starts another chain; the earlier one runs on to its end.
 class SceneLoadingManager final : public ISceneLoadingManager {
 public:
@@ -30,8 +30,8 @@ public:
     static constexpr const char* MENU_CONTEXT = "[MENU CONTEXT]";
     static constexpr const char* GAME_CONTEXT = "[GAME CONTEXT]";
     // Frames between running the scene's context and lifting the black screen: the level is
-    // built and its menu open by then.
-    static constexpr int ContextDelayFrames = 2;
+    // built by then, and its menu opens while the black is still nearly whole.
+    static constexpr int ContextDelayFrames = 1;
 
     SceneLoadingManager(engine::di::SignalBus& signalBus, engine::Application& application);
 

@@ -19,6 +19,7 @@
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "shell/Composition/PipPathGame.h"
 #include "shell/Context/SceneContext.h"
+#include "shell/SceneLoading/ProjectWindowBack.h"
 #include "shell/SceneLoading/SceneLoadingManager.h"
 
 namespace {
@@ -86,7 +87,9 @@ TEST(StartUpFlowTest, FirstStartResetsProgressAndShowsTheFirstLevelWithTheHudArm
     ASSERT_GT(frames, 0) << "the first level never showed";
     // The splash's 0.8 s, the fade-in, the scene swap, the context's frames and the fade-out, at
     // 60 frames a second.
-    EXPECT_GT(frames, 48 + 15 + Runtime::Services::SceneLoading::SceneLoadingManager::ContextDelayFrames + 15);
+    using Runtime::Services::SceneLoading::ProjectWindowBack;
+    const int fades = static_cast<int>((ProjectWindowBack::FadeInSeconds + ProjectWindowBack::FadeOutSeconds) * 60.0f);
+    EXPECT_GT(frames, 48 + fades + Runtime::Services::SceneLoading::SceneLoadingManager::ContextDelayFrames);
     EXPECT_EQ(log.Count("INIT ZERV"), 1);
     EXPECT_EQ(log.ErrorCount(), 0);
 
