@@ -30,9 +30,10 @@ public:
     static constexpr int UpdateVersionShot = 30;
     static constexpr const char* CreativeModeKey = "CreativeMode";
     static constexpr const char* FirstScene = "Level_0";
-    // With a scheduler the splash art stays this long before the request (so it is seen, then
-    // fades under the black screen); without one the request is made at once.
-    static constexpr double SplashSeconds = 0.8;
+    // With a scheduler the splash art stays this long before the request, then the black
+    // screen's fade-in (0.2 s) darkens it: 0.8 s of the art on screen. Without one the request
+    // is made at once.
+    static constexpr double SplashSeconds = 0.6;
 
     SplashLoadGameInitializer(GameDataService& commonGameDataService,
                               Runtime::Services::SceneLoading::ISceneLoadingManager& sceneLoadingManager,
