@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 CMAKE ?= cmake
 
-.PHONY: setup configure build play test test-fast test-asan bench fuzz web test-web clean
+.PHONY: setup configure build play install package test test-fast test-asan bench fuzz web test-web clean
 
 setup:
 	@bash scripts/setup
@@ -18,6 +18,15 @@ build: configure
 
 play: build
 	./$(BUILD)/pippath $(ARGS)
+
+# Installs the game, its data, desktop entry, icons, metainfo and manual page under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	$(CMAKE) --install $(BUILD) --prefix $(PREFIX) --strip
+
+# The Debian package (CPack), into $(BUILD)/package/.
+package: build
+	cd $(BUILD) && cpack -G DEB -B package
 
 # Every test, then the same tests built with address and undefined-behaviour sanitizers, then
 # the browser build and its tests in headless Chromium.

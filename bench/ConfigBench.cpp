@@ -1,6 +1,7 @@
 #include "game/config/ConfigAssets.h"
 #include "game/config/ConfigsExtensions.h"
 #include "game/rules-model/LevelSolver.h"
+#include "game/rules-model/LevelValidator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,5 +37,11 @@ void BM_SolveLongestLevel(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ECS::Game::RulesModel::SolveLevel(level));
 }
 BENCHMARK(BM_SolveLongestLevel)->Unit(benchmark::kMicrosecond);
+
+// The check the game makes at every start: all nine levels, with the tutorial stop and without.
+void BM_RefuseUnwinnableLevels(benchmark::State& state) {
+    for (auto _ : state) ECS::Game::RulesModel::RefuseUnwinnableLevels(Assets(), PIPPATH_ASSETS_DIR);
+}
+BENCHMARK(BM_RefuseUnwinnableLevels)->Unit(benchmark::kMicrosecond);
 
 } // namespace

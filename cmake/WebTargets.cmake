@@ -42,12 +42,14 @@ list(GET PIPPATH_WEB_FONTS 1 PIPPATH_WEB_BOLD_FONT)
 target_compile_options(pippath_engine PUBLIC -fexceptions)
 target_link_options(pippath_engine PUBLIC -fexceptions)
 
-# pippath_web_program(<name> PAGE <page.html> TITLE <text> [LIBRARY <target>] [OPTIONS <query names>...]
-#                     SOURCES <files>...)
+# pippath_web_program(<name> PAGE <page.html> TITLE <text> [INSTALLABLE] [LIBRARY <target>]
+#                     [OPTIONS <query names>...] SOURCES <files>...)
 # LIBRARY is what the program links (default: the engine). OPTIONS are the page parameters
-# (?name=value) handed to the program as --name=value.
+# (?name=value) handed to the program as --name=value. INSTALLABLE makes the page a web app: its
+# manifest and icons beside it, and a service worker that keeps the page's files for offline
+# play (one page per build can be).
 function(pippath_web_program name)
-  cmake_parse_arguments(WEB "" "PAGE;TITLE;LIBRARY" "OPTIONS;SOURCES" ${ARGN})
+  cmake_parse_arguments(WEB "INSTALLABLE" "PAGE;TITLE;LIBRARY" "OPTIONS;SOURCES" ${ARGN})
   if(NOT WEB_LIBRARY)
     set(WEB_LIBRARY pippath_engine)
   endif()
@@ -76,6 +78,34 @@ function(pippath_web_program name)
     endif()
     string(APPEND PAGE_OPTIONS "'${option}'")
   endforeach()
+  set(PAGE_HEAD "<link rel=\"icon\" href=\"data:,\">")
+  set(SERVICE_WORKER "")
+  if(WEB_INSTALLABLE)
+    set(PAGE_HEAD "<link rel=\"manifest\" href=\"manifest.webmanifest\">
+<link rel=\"icon\" type=\"image/png\" sizes=\"192x192\" href=\"icons/pippath-192.png\">
+<link rel=\"apple-touch-icon\" href=\"icons/apple-touch-icon.png\">
+<meta name=\"mobile-web-app-capable\" content=\"yes\">
+<meta name=\"apple-mobile-web-app-capable\" content=\"yes\">
+<meta name=\"apple-mobile-web-app-status-bar-style\" content=\"black-translucent\">
+<meta name=\"apple-mobile-web-app-title\" content=\"${WEB_TITLE}\">")
+    set(SERVICE_WORKER "sw.js")
+    set(icons pippath-192.png pippath-512.png pippath-maskable-192.png pippath-maskable-512.png apple-touch-icon.png)
+    foreach(icon ${icons})
+      configure_file("${CMAKE_SOURCE_DIR}/dist/icons/${icon}" "${CMAKE_BINARY_DIR}/icons/${icon}" COPYONLY)
+    endforeach()
+    configure_file("${PIPPATH_WEB_DIR}/manifest.webmanifest" "${CMAKE_BINARY_DIR}/manifest.webmanifest" COPYONLY)
+    # Everything the page needs, hashed into the worker after every build.
+    set(files "${WEB_PAGE}" "${name}.js" "${name}.wasm" "${name}.data" manifest.webmanifest)
+    foreach(icon ${icons})
+      list(APPEND files "icons/${icon}")
+    endforeach()
+    string(REPLACE ";" "," files_argument "${files}")
+    add_custom_target(${name}_service_worker ALL
+      COMMAND "${CMAKE_COMMAND}" "-DWEB_DIR=${CMAKE_BINARY_DIR}" "-DTEMPLATE=${PIPPATH_WEB_DIR}/sw.js" "-DFILES=${files_argument}"
+              -P "${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
+      DEPENDS ${name} "${PIPPATH_WEB_DIR}/sw.js" "${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake"
+      COMMENT "Service worker for this build of ${WEB_PAGE}" VERBATIM)
+  endif()
   configure_file("${PIPPATH_WEB_DIR}/index.html" "${CMAKE_BINARY_DIR}/${WEB_PAGE}" @ONLY)
 endfunction()
 
@@ -85,7 +115,8 @@ pippath_web_program(engine-demo-web PAGE engine-demo.html TITLE "Pip Path engine
           "${CMAKE_SOURCE_DIR}/tools/engine-demo/DemoUi.cpp")
 target_include_directories(engine-demo-web PRIVATE "${CMAKE_SOURCE_DIR}/tools/engine-demo")
 
-# The game: the desktop's composition root on the web platform. ?bot turns the autoplay player on;
-# ?log=debug (or ?verbose) shows the tracing in the console.
-pippath_web_program(pippath PAGE index.html TITLE "Pip Path" LIBRARY pippath_game OPTIONS bot log verbose
+# The game: the desktop's composition root on the web platform, installable and playable offline.
+# ?bot turns the autoplay player on; ?log=debug (or ?verbose) shows the tracing in the console;
+# ?dpr=full draws at the device's full pixel ratio.
+pippath_web_program(pippath PAGE index.html TITLE "Pip Path" INSTALLABLE LIBRARY pippath_game OPTIONS bot log verbose dpr
   SOURCES "${PIPPATH_WEB_DIR}/game/main.cpp")

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--wrong-move", options.WrongMove, "With --autoplay: make one wrong move (a lost run, then retry)");
     cli.add_option("--frames", frames, "Stop after N frames (default: until the game quits)")->check(WholeNumber);
     cli.add_option("--data-dir", options.DataDirectory, "Directory for saved progress and settings");
+    cli.add_option("--assets", options.Assets,
+                   "Directory of the game's data (default: $PIPPATH_ASSETS, else ../share/pippath beside the program)");
     cli.add_option("--screenshot", options.Screenshot, "Write a PNG of the last frame to FILE (needs a window)");
     cli.add_option("--seed", options.Seed, "Seed of the engine's random generator");
     cli.add_option("--window", window, "Window size WxH (headless: the drawable size)")->default_str("1280x720");
@@ -72,6 +74,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pippath: --window expects WxH, e.g. 540x960 (64 to 16384 pixels a side)\n");
         return 2;
     }
+    options.BuildDirectory = PIPPATH_BUILD_DIR;
+    options.BuildAssets = PIPPATH_ASSETS_DIR;
     if (levelsOption->count() > 0) options.Levels = static_cast<int>(levels);
     if (framesOption->count() > 0) options.Frames = frames;
     try {

@@ -18,12 +18,21 @@ export const screenshots = path.resolve(repoRoot, process.env.PIPPATH_WEB_SHOTS 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `root` on 127.0.0.1 at a free port. Only files inside root; nothing else.
+// Serves `root` on 127.0.0.1 at a free port. Only files inside root; nothing else. While `down`
+// is set, every request is cut off unanswered (a network that is gone); `requests` counts the
+// requests answered.
 export async function serve(root = webBuild) {
   const base = path.resolve(root);
+  const state = { down: false, requests: 0 };
   const server = createServer(async (request, response) => {
+    if (state.down) {
+      request.socket.destroy();
+      return;
+    }
+    state.requests++;
     try {
       const url = new URL(request.url, 'http://127.0.0.1');
       const file = path.resolve(base, '.' + decodeURIComponent(url.pathname));
@@ -40,7 +49,13 @@ export async function serve(root = webBuild) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   const { port } = server.address();
-  return { origin: `http://127.0.0.1:${port}`, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    origin: `http://127.0.0.1:${port}`,
+    get down() { return state.down; },
+    set down(value) { state.down = value; },
+    get requests() { return state.requests; },
+    close: () => new Promise((resolve) => { server.closeAllConnections?.(); server.close(resolve); }),
+  };
 }
 
 export function findChromium() {
@@ -74,11 +89,12 @@ export async function launchBrowser() {
   return chromium.launch({ executablePath, headless: true, args });
 }
 
-// A phone: 360x640 CSS pixels at device pixel ratio 2, touch, mobile viewport.
-export async function phoneContext(browser) {
+// A phone: 360x640 CSS pixels at device pixel ratio 2, touch, mobile viewport, service workers
+// blocked (unless `options` says otherwise: they are what the web app tests test).
+export async function phoneContext(browser, options = {}) {
   return browser.newContext({
     viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-    serviceWorkers: 'block',
+    serviceWorkers: 'block', ...options,
   });
 }
 
@@ -145,4 +161,34 @@ export function watchConsole(page) {
 
 export async function readJsonFile(file) {
   return JSON.parse(await readFile(file, 'utf8'));
+}
+
+// The game page's state (web/game/main.cpp: pippath_game_state).
+export function gameState(page) {
+  return page.evaluate(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])));
+}
+
+// Waits until the game scene shows one of `stages` with tiles in the pool; answers its state.
+export async function waitForLevel(page, { stages = ['GameStart', 'Tutorial', 'Play'], timeout = 60000 } = {}) {
+  await page.waitForFunction((stages) => {
+    if (!window.Module || typeof Module.ccall !== 'function' || !Module.calledRun) return false;
+    const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
+    return stages.includes(s.stage) && s.pool.length > 0;
+  }, stages, { timeout, polling: 100 });
+  return gameState(page);
+}
+
+export async function untilFrames(page, count) {
+  const now = (await gameState(page)).frames;
+  await page.waitForFunction((target) => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).frames >= target,
+    now + count, { timeout: 20000 });
+}
+
+// A point of the game's screen (drawable pixels from the bottom-left) in page (CSS) pixels.
+export function toPage(page, point) {
+  return page.evaluate(({ x, y }) => {
+    const canvas = document.getElementById('canvas');
+    const rect = canvas.getBoundingClientRect();
+    return { x: rect.left + (x * rect.width) / canvas.width, y: rect.top + ((canvas.height - y) * rect.height) / canvas.height };
+  }, point);
 }

@@ -4,6 +4,27 @@
 
 namespace engine {
 
+namespace {
+
+// The two insets of one axis as fractions of its length; none when they leave nothing of it.
+glm::vec2 AxisFractions(float low, float high, int length) {
+    const float size = static_cast<float>(std::max(length, 1));
+    low = std::max(low, 0.0f);
+    high = std::max(high, 0.0f);
+    if (!(low + high < size)) return {0.0f, 1.0f}; // also NaN
+    return {low / size, 1.0f - high / size};
+}
+
+} // namespace
+
+glm::vec2 SafeAreaInsets::MinFraction(glm::ivec2 size) const {
+    return {AxisFractions(Left, Right, size.x).x, AxisFractions(Bottom, Top, size.y).x};
+}
+
+glm::vec2 SafeAreaInsets::MaxFraction(glm::ivec2 size) const {
+    return {AxisFractions(Left, Right, size.x).y, AxisFractions(Bottom, Top, size.y).y};
+}
+
 void Input::BeginFrame() {
     std::fill(std::begin(_pressed), std::end(_pressed), false);
     std::fill(std::begin(_released), std::end(_released), false);

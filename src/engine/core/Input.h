@@ -14,6 +14,19 @@ struct Touch {
     EPhase Phase = EPhase::Began;
 };
 
+// The edges of the viewport the device covers or rounds (a notch, a status bar, a home
+// indicator), in drawable pixels from each side. Controls and read-outs stay inside; the scene
+// behind them may fill the whole viewport.
+struct SafeAreaInsets {
+    float Left = 0.0f, Top = 0.0f, Right = 0.0f, Bottom = 0.0f;
+
+    bool operator==(const SafeAreaInsets&) const = default;
+    // The safe part of a viewport of `size` pixels as fractions of it, origin bottom-left: the
+    // lower-left corner, then the upper-right one. Insets that leave nothing count as none.
+    glm::vec2 MinFraction(glm::ivec2 size) const;
+    glm::vec2 MaxFraction(glm::ivec2 size) const;
+};
+
 // Navigation input from keys or gamepad buttons: arrows or d-pad, Enter or A, Escape or B, and
 // the pause key (P, Pause, gamepad Start).
 enum class ENavigation { Up, Down, Left, Right, Submit, Cancel, Pause };
@@ -46,6 +59,7 @@ public:
     // The window or page lost the input focus, was minimised or hidden this frame.
     void LoseFocus() { _focusLost = true; }
     void SetViewportSize(glm::ivec2 size) { _viewportSize = size; }
+    void SetSafeArea(const SafeAreaInsets& insets) { _safeArea = insets; }
 
     // Game side.
     glm::vec2 MousePosition() const { return _mousePosition; }
@@ -60,6 +74,8 @@ public:
     int DigitDown() const { return _digit; }
     bool FocusLost() const { return _focusLost; }
     glm::ivec2 ViewportSize() const { return _viewportSize; }
+    // The viewport's unsafe edges this frame (the platform's IPlatform::SafeArea).
+    const SafeAreaInsets& SafeArea() const { return _safeArea; }
 
 private:
     static constexpr int ButtonCount = 3;
@@ -74,6 +90,7 @@ private:
     bool _focusLost = false;
     std::vector<Touch> _touches;
     glm::ivec2 _viewportSize{1080, 1920};
+    SafeAreaInsets _safeArea{};
 };
 
 } // namespace engine

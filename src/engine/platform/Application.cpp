@@ -71,6 +71,7 @@ void Application::PollPlatform() {
     _input.BeginFrame();
     if (!_platform->PollEvents(_input)) _quit = true;
     _input.SetViewportSize(_platform->DrawableSize());
+    _input.SetSafeArea(_platform->SafeArea());
 }
 
 void Application::RunStage(EFrameStage stage) {

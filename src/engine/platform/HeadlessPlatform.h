@@ -11,6 +11,8 @@ struct HeadlessPlatformDesc {
     // Seconds every frame lasts, whatever the wall clock says.
     double FrameSeconds = 1.0 / 60.0;
     glm::ivec2 DrawableSize{1080, 1920};
+    // As a phone with a notch would report it.
+    SafeAreaInsets SafeArea{};
 };
 
 // The platform without a window: a fixed frame time, no sleeping, no events of its own. Tests
@@ -31,12 +33,14 @@ public:
     void QueueFocusLoss();
     void SetFrameSeconds(double seconds);
     void SetDrawableSize(glm::ivec2 size) { _desc.DrawableSize = size; }
+    void SetSafeArea(const SafeAreaInsets& insets) { _desc.SafeArea = insets; }
     void SetSuspended(bool suspended) { _suspended = suspended; }
     int PresentCount() const { return _presentCount; }
 
     bool PollEvents(Input& input) override;
     double FrameDeltaSeconds() override { return _desc.FrameSeconds; }
     glm::ivec2 DrawableSize() const override { return _desc.DrawableSize; }
+    SafeAreaInsets SafeArea() const override { return _desc.SafeArea; }
     bool IsSuspended() const override { return _suspended; }
     void Present() override { ++_presentCount; }
     void RequestQuit() override { _quit = true; }

@@ -2,9 +2,9 @@
 #include <glm/vec2.hpp>
 #include <string>
 
-namespace engine {
+#include "engine/core/Input.h"
 
-class Input;
+namespace engine {
 
 // What the application loop needs of the machine it runs on: a window or none, events, a clock.
 // Two implementations: the SDL desktop platform and the headless platform (fixed frame time,
@@ -20,6 +20,9 @@ public:
     virtual double FrameDeltaSeconds() = 0;
     // Drawable size in pixels (the viewport), also when minimised.
     virtual glm::ivec2 DrawableSize() const = 0;
+    // The edges of the drawable a notch, status bar or home indicator covers, in drawable pixels
+    // (the application hands it to the frame's Input). None on a desktop window.
+    virtual SafeAreaInsets SafeArea() const { return {}; }
     // True while the window is minimised or hidden: the loop renders nothing and sleeps.
     virtual bool IsSuspended() const { return false; }
     // Called after rendering: swap buffers, pace the frame. Headless: nothing.

@@ -23,6 +23,20 @@ struct ConfigAssets {
 inline constexpr int FirstLevelIndex = 0;
 inline constexpr int LastLevelIndex = 8;
 
+// The ranges the loader holds the assets' numbers to (a number outside is refused with the file
+// and the field): each keeps what one level builds, and so its memory, bounded.
+namespace Limits {
+inline constexpr int MaxTrackPosition = 10000;   // LevelElement.Position
+inline constexpr int MaxDotValue = 6;            // dot values (and mesh sides): 0 to 6
+inline constexpr int MaxPoolAtOnce = 100;        // PlayerPoolSequence.MaxDominoes, MaxDominoesInPool
+inline constexpr size_t MaxListElements = 10000; // pool sequences, curve keys, meshes, materials, levels
+inline constexpr float MaxCurveValue = 100.0f;   // speed curve values and every Scale, in absolute value
+inline constexpr float MaxCurveTime = 1.0e6f;    // curve key times, in absolute value
+inline constexpr float MaxPlainValue = 1.0e6f;   // quadratic and upgradeable coefficients, in absolute value
+inline constexpr float MaxCameraShift = 1000.0f; // each component
+inline constexpr int MaxSettingIndex = 1000;     // PlayerSettings indices
+} // namespace Limits
+
 // Loads config/GameConfig.json, config/PrefabsBase.json, config/MaterialBase.json under
 // `assetsDir` and the level files the game configuration lists (paths relative to `assetsDir`).
 // Checks every field, that every level index 0..8 has a level, that level positions ascend, and

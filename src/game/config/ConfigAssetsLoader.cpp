@@ -17,12 +17,12 @@ const char* const MaterialsFile = "config/MaterialBase.json";
 
 CurveValue ReadCurveValue(const ObjectReader& reader) {
     CurveValue value;
-    value.Scale = reader.Float("Scale", 1.0f);
+    value.Scale = reader.Float("Scale", 1.0f, -Limits::MaxCurveValue, Limits::MaxCurveValue);
     std::vector<CurveKey> keys;
-    reader.Objects("Curve", [&](ObjectReader& key, size_t) {
+    reader.Objects("Curve", Limits::MaxListElements, [&](ObjectReader& key, size_t) {
         CurveKey k;
-        k.Time = key.Float("Time");
-        k.Value = key.Float("Value");
+        k.Time = key.Float("Time", -Limits::MaxCurveTime, Limits::MaxCurveTime);
+        k.Value = key.Float("Value", -Limits::MaxCurveValue, Limits::MaxCurveValue);
         if (key.Has("Interpolation")) {
             const std::string mode = key.String("Interpolation");
             if (mode == "Linear") k.Interpolation = ECurveInterpolation::Linear;
@@ -40,19 +40,19 @@ CurveValue ReadCurveValue(const ObjectReader& reader) {
 
 QuadFunctionValue ReadQuad(const ObjectReader& reader) {
     QuadFunctionValue value;
-    value.Scale = reader.Float("Scale", 1.0f);
-    value.a = reader.Float("a");
-    value.b = reader.Float("b");
-    value.c = reader.Float("c");
+    value.Scale = reader.Float("Scale", 1.0f, -Limits::MaxCurveValue, Limits::MaxCurveValue);
+    value.a = reader.Float("a", -Limits::MaxPlainValue, Limits::MaxPlainValue);
+    value.b = reader.Float("b", -Limits::MaxPlainValue, Limits::MaxPlainValue);
+    value.c = reader.Float("c", -Limits::MaxPlainValue, Limits::MaxPlainValue);
     reader.Finish();
     return value;
 }
 
 UpgradeableValue ReadUpgradeable(const ObjectReader& reader) {
     UpgradeableValue value;
-    value.Scale = reader.Float("Scale", 1.0f);
-    value.StartValue = reader.Float("StartValue");
-    value.AddValuePerUpgrade = reader.Float("AddValuePerUpgrade");
+    value.Scale = reader.Float("Scale", 1.0f, -Limits::MaxCurveValue, Limits::MaxCurveValue);
+    value.StartValue = reader.Float("StartValue", -Limits::MaxPlainValue, Limits::MaxPlainValue);
+    value.AddValuePerUpgrade = reader.Float("AddValuePerUpgrade", -Limits::MaxPlainValue, Limits::MaxPlainValue);
     reader.Finish();
     return value;
 }
@@ -65,9 +65,9 @@ LevelConfigElement ReadLevel(const ObjectReader& root) {
         level.PlayerMoveSpeed = ReadCurveValue(speed);
         speed.Finish();
     }
-    root.Objects("LevelElements", [&](ObjectReader& e, size_t) {
-        LevelElement element{e.Int("Position"), e.Int("ValueSideA"), e.Int("ValueSideB")};
-        if (element.Position < 0) e.Fail("Position", "must not be negative");
+    root.Objects("LevelElements", Limits::MaxListElements, [&](ObjectReader& e, size_t) {
+        LevelElement element{e.Int("Position", 0, Limits::MaxTrackPosition), e.Int("ValueSideA", 0, Limits::MaxDotValue),
+                             e.Int("ValueSideB", 0, Limits::MaxDotValue)};
         if (!level.LevelElements.empty() && element.Position <= level.LevelElements.back().Position)
             e.Fail("Position", fmt::format("must be greater than the previous position {}",
                                            level.LevelElements.back().Position));
@@ -76,10 +76,10 @@ LevelConfigElement ReadLevel(const ObjectReader& root) {
     if (level.LevelElements.empty()) root.Fail("LevelElements", "a level needs at least one tile");
     {
         ObjectReader pool = root.Object("PlayerPoolSequence");
-        level.PlayerPoolSequence.MaxDominoes = pool.Int("MaxDominoes");
-        if (level.PlayerPoolSequence.MaxDominoes < 1) pool.Fail("MaxDominoes", "must be at least 1");
-        pool.Objects("Elements", [&](ObjectReader& e, size_t) {
-            level.PlayerPoolSequence.Elements.push_back({e.Int("ValueSideA"), e.Int("ValueSideB")});
+        level.PlayerPoolSequence.MaxDominoes = pool.Int("MaxDominoes", 1, Limits::MaxPoolAtOnce);
+        pool.Objects("Elements", Limits::MaxListElements, [&](ObjectReader& e, size_t) {
+            level.PlayerPoolSequence.Elements.push_back(
+                {e.Int("ValueSideA", 0, Limits::MaxDotValue), e.Int("ValueSideB", 0, Limits::MaxDotValue)});
         });
         pool.Finish();
     }
@@ -109,12 +109,12 @@ MaterialBaseData ReadMaterials(const fs::path& file) {
     const auto doc = Detail::ParseFile(file);
     ObjectReader root(doc, file.string(), "");
     MaterialBaseData data;
-    root.Objects("MaterialDominoElements", [&](ObjectReader& e, size_t) {
+    root.Objects("MaterialDominoElements", Limits::MaxListElements, [&](ObjectReader& e, size_t) {
         data.MaterialDominoElements.push_back(ReadMaterialElement(e));
     });
     if (data.MaterialDominoElements.size() < 2)
         root.Fail("MaterialDominoElements", "needs at least two elements (tiles use element 1)");
-    root.Objects("MaterialDominoSide", [&](ObjectReader& e, size_t) {
+    root.Objects("MaterialDominoSide", Limits::MaxListElements, [&](ObjectReader& e, size_t) {
         data.MaterialDominoSide.push_back(ReadMaterialElement(e));
     });
     {
@@ -135,8 +135,8 @@ PrefabsList ReadPrefabs(const fs::path& file) {
     if (prefabs.DominoPrefab.empty()) list.Fail("DominoPrefab", "must not be empty");
     prefabs.FinishPrefab = list.String("FinishPrefab");
     if (prefabs.FinishPrefab.empty()) list.Fail("FinishPrefab", "must not be empty");
-    list.Objects("DominoMeshes", [&](ObjectReader& e, size_t) {
-        DominoMeshElement mesh{e.String("Mesh"), e.Int("SideA"), e.Int("SideB")};
+    list.Objects("DominoMeshes", Limits::MaxListElements, [&](ObjectReader& e, size_t) {
+        DominoMeshElement mesh{e.String("Mesh"), e.Int("SideA", 0, Limits::MaxDotValue), e.Int("SideB", 0, Limits::MaxDotValue)};
         if (mesh.Mesh.empty()) e.Fail("Mesh", "must not be empty");
         prefabs.DominoMeshes.push_back(std::move(mesh));
     });
@@ -189,8 +189,8 @@ ConfigAssets LoadConfigAssets(const fs::path& assetsDir) {
     }
     {
         ObjectReader global = root.Object("GlobalConfig");
-        data.GlobalConfig.MaxDominoesInPool = global.Int("MaxDominoesInPool");
-        data.GlobalConfig.CameraShift = global.Vec3("CameraShift");
+        data.GlobalConfig.MaxDominoesInPool = global.Int("MaxDominoesInPool", 0, Limits::MaxPoolAtOnce);
+        data.GlobalConfig.CameraShift = global.Vec3("CameraShift", Limits::MaxCameraShift);
         global.Finish();
     }
     {
@@ -202,19 +202,20 @@ ConfigAssets LoadConfigAssets(const fs::path& assetsDir) {
     root.Object("EffectsConfig").Finish();
     {
         ObjectReader palette = root.Object("ColorPaletteConfig");
-        data.ColorPaletteConfig = {palette.Float("ColorS"), palette.Float("ColorV"),
-                                   palette.Float("EmissionColorS"), palette.Float("EmissionColorV"),
-                                   palette.Float("EmissionColorMultiplier")};
+        data.ColorPaletteConfig = {palette.Float("ColorS", 0.0f, 1.0f), palette.Float("ColorV", 0.0f, 1.0f),
+                                   palette.Float("EmissionColorS", 0.0f, 1.0f), palette.Float("EmissionColorV", 0.0f, 1.0f),
+                                   palette.Float("EmissionColorMultiplier", 0.0f, Limits::MaxCurveValue)};
         palette.Finish();
     }
     {
         ObjectReader settings = root.Object("PlayerSettings");
-        data.PlayerSettings = {settings.Int("LanguageIndex"), settings.Int("FontSizeIndex"),
-                               settings.Int("ResolutionIndex"), settings.Bool("WindowedMode"),
-                               settings.Float("VolumeValue")};
+        data.PlayerSettings = {settings.Int("LanguageIndex", 0, Limits::MaxSettingIndex),
+                               settings.Int("FontSizeIndex", 0, Limits::MaxSettingIndex),
+                               settings.Int("ResolutionIndex", 0, Limits::MaxSettingIndex), settings.Bool("WindowedMode"),
+                               settings.Float("VolumeValue", 0.0f, 1.0f)};
         settings.Finish();
     }
-    const auto& levelList = root.Array("LevelConfigs");
+    const auto& levelList = root.Array("LevelConfigs", Limits::MaxListElements);
     for (size_t i = 0; i < levelList.size(); ++i) {
         const std::string field = fmt::format("LevelConfigs[{}]", i);
         if (!levelList[i].is_string())

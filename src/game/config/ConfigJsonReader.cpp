@@ -4,6 +4,7 @@
 
 #include "engine/platform/storage/AtomicFile.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -41,14 +42,33 @@ int ObjectReader::Int(const std::string& key) const {
     return static_cast<int>(n);
 }
 
+int ObjectReader::Int(const std::string& key, int min, int max) const {
+    const int n = Int(key);
+    if (n < min || n > max) Fail(key, fmt::format("{} is out of range: must be between {} and {}", n, min, max));
+    return n;
+}
+
 float ObjectReader::Float(const std::string& key) const {
     const json& v = Field(key);
     if (!v.is_number()) Fail(key, "expected a number");
-    return v.get<float>();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        Fail(key, "the number is too large");
+    return static_cast<float>(d);
 }
 
 float ObjectReader::Float(const std::string& key, float fallback) const {
     return Has(key) ? Float(key) : fallback;
+}
+
+float ObjectReader::Float(const std::string& key, float min, float max) const {
+    const float f = Float(key);
+    if (!(f >= min && f <= max)) Fail(key, fmt::format("{} is out of range: must be between {} and {}", f, min, max));
+    return f;
+}
+
+float ObjectReader::Float(const std::string& key, float fallback, float min, float max) const {
+    return Has(key) ? Float(key, min, max) : fallback;
 }
 
 bool ObjectReader::Bool(const std::string& key) const {
@@ -63,12 +83,19 @@ std::string ObjectReader::String(const std::string& key) const {
     return v.get<std::string>();
 }
 
-glm::vec3 ObjectReader::Vec3(const std::string& key) const {
+glm::vec3 ObjectReader::Vec3(const std::string& key, float bound) const {
     const json& v = Field(key);
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
         !v[2].is_number())
         Fail(key, "expected three numbers [x, y, z]");
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    glm::vec3 result;
+    for (int i = 0; i < 3; ++i) {
+        const double d = v[static_cast<size_t>(i)].get<double>();
+        if (!(std::fabs(d) <= static_cast<double>(bound)))
+            Fail(key, fmt::format("component {} is out of range: must be between {} and {}", i, -bound, bound));
+        result[i] = static_cast<float>(d);
+    }
+    return result;
 }
 
 glm::vec4 ObjectReader::Color(const std::string& key) const {
@@ -94,9 +121,20 @@ const json& ObjectReader::Array(const std::string& key) const {
     return v;
 }
 
+const json& ObjectReader::Array(const std::string& key, size_t maxCount) const {
+    const json& v = Array(key);
+    if (v.size() > maxCount) Fail(key, fmt::format("{} elements, at most {} are allowed", v.size(), maxCount));
+    return v;
+}
+
 void ObjectReader::Objects(const std::string& key,
                            const std::function<void(ObjectReader&, size_t)>& each) const {
-    const json& list = Array(key);
+    Objects(key, std::numeric_limits<size_t>::max(), each);
+}
+
+void ObjectReader::Objects(const std::string& key, size_t maxCount,
+                           const std::function<void(ObjectReader&, size_t)>& each) const {
+    const json& list = Array(key, maxCount);
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string elementPath = fmt::format("{}[{}]", FieldPath(key), i);
         if (!list[i].is_object()) throw ConfigLoadError(_file, elementPath, "expected an object");

@@ -21,11 +21,18 @@ public:
     ObjectReader(const nlohmann::json& node, std::string file, std::string path);
 
     int Int(const std::string& key) const;
+    // An integer in [min, max]; outside: "must be between <min> and <max>".
+    int Int(const std::string& key, int min, int max) const;
+    // Every number read is finite in single precision (1e39 is refused, not read as infinity).
     float Float(const std::string& key) const;
     float Float(const std::string& key, float fallback) const;
+    // A number in [min, max] (the fallback when the field is absent).
+    float Float(const std::string& key, float min, float max) const;
+    float Float(const std::string& key, float fallback, float min, float max) const;
     bool Bool(const std::string& key) const;
     std::string String(const std::string& key) const;
-    glm::vec3 Vec3(const std::string& key) const;
+    // Each component in [-bound, bound].
+    glm::vec3 Vec3(const std::string& key, float bound) const;
     // "#RRGGBB" or "#RRGGBBAA", answered as 0..1 RGBA.
     glm::vec4 Color(const std::string& key) const;
     bool Has(const std::string& key) const { return _node.contains(key); }
@@ -35,6 +42,9 @@ public:
     void Objects(const std::string& key, const std::function<void(ObjectReader&, size_t)>& each) const;
     // The array's elements as raw JSON, for lists of plain values.
     const nlohmann::json& Array(const std::string& key) const;
+    // As above, refusing more than `maxCount` elements.
+    void Objects(const std::string& key, size_t maxCount, const std::function<void(ObjectReader&, size_t)>& each) const;
+    const nlohmann::json& Array(const std::string& key, size_t maxCount) const;
 
     void Finish() const;
 

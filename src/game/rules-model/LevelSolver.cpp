@@ -57,7 +57,7 @@ public:
             start.Pool.push_back({{_seq[static_cast<size_t>(i)].ValueSideA,
                                    _seq[static_cast<size_t>(i)].ValueSideB}, 0});
         start.Taken = initial;
-        Visit(0, 0, start);
+        Visit(0, 0, start, _options.TutorialStop);
     }
 
     bool Found() const { return _found; }
@@ -88,7 +88,7 @@ private:
         return _track.Places[static_cast<size_t>(_track.Gaps[j] + 1)];
     }
 
-    void Visit(size_t j, int openFrom, const PoolState& state) {
+    void Visit(size_t j, int openFrom, const PoolState& state, bool tutorial) {
         if (++_nodes > _options.MaxSearchNodes) return;
         if (j == _track.Gaps.size()) {
             int score = INT_MAX;
@@ -111,6 +111,12 @@ private:
         const int deadline = first ? std::min(0, lastSettling) : lastSettling;
         const DotPair last = LastOf(j);
         const DotPair next = NextOf(j);
+        // With the tutorial flag still set, the character stops in the middle of the tile before
+        // this gap (once the gap is the current one) unless a tile goes in by then.
+        const bool stops = tutorial && !first;
+        const int stopTick = stops ? std::max(_walk.MidTick[static_cast<size_t>(g - 1)], openFrom) : -1;
+        const int earlyDeadline = stops ? std::min(deadline, stopTick) : deadline;
+        const bool tapEarly = !(stops && _options.WaitForTutorialStop);
 
         std::vector<DotPair> candidates;
         auto consider = [&](DotPair d) {
@@ -127,31 +133,64 @@ private:
         }
 
         for (const DotPair v : candidates) {
-            PoolState s = state;
-            int open = -1;
-            for (int m = openFrom; m <= deadline; ++m) {
-                s.FillUpTo(m, _seq, _max);
-                if (s.FindTappable(v, m) >= 0) { open = m; break; }
+            bool placed = false;
+            if (tapEarly) {
+                PoolState s = state;
+                int open = -1;
+                for (int m = openFrom; m <= earlyDeadline; ++m) {
+                    s.FillUpTo(m, _seq, _max);
+                    if (s.FindTappable(v, m) >= 0) { open = m; break; }
+                }
+                const int tap = open < 0 ? -1 : first ? open : open + _options.ReactionTicks;
+                if (open >= 0 && tap <= earlyDeadline) {
+                    s.FillUpTo(tap, _seq, _max);
+                    s.Pool.erase(s.Pool.begin() + s.FindTappable(v, tap));
+                    _current.push_back({g, v, open, tap, first ? -1 : deadline, stepTick});
+                    _placed.push_back(v);
+                    Visit(j + 1, tap + 1, s, tutorial);
+                    _placed.pop_back();
+                    _current.pop_back();
+                    placed = true;
+                } else if (!stops) {
+                    if (open < 0)
+                        FailTooLate(j, g, v, Needs(last, next), state, openFrom, deadline, stepTick, first);
+                    else
+                        Fail(j, g, fmt::format("tile {} can be tapped from {}, a reaction of {} is too slow "
+                                               "(last tap {})", ToString(v), Seconds(open),
+                                               Seconds(_options.ReactionTicks), Seconds(deadline)));
+                }
             }
-            if (open < 0) {
-                FailTooLate(j, g, v, Needs(last, next), state, openFrom, deadline, stepTick, first);
-                continue;
-            }
-            const int tap = first ? open : open + _options.ReactionTicks;
-            if (tap > deadline) {
-                Fail(j, g, fmt::format("tile {} can be tapped from {}, a reaction of {} is too slow "
-                                       "(last tap {})", ToString(v), Seconds(open),
-                                       Seconds(_options.ReactionTicks), Seconds(deadline)));
-                continue;
-            }
-            s.FillUpTo(tap, _seq, _max);
-            s.Pool.erase(s.Pool.begin() + s.FindTappable(v, tap));
-            _current.push_back({g, v, open, tap, first ? -1 : deadline, stepTick});
-            _placed.push_back(v);
-            Visit(j + 1, tap + 1, s);
-            _placed.pop_back();
-            _current.pop_back();
+            if (stops) placed = TryAtStop(j, g, v, state, stopTick, deadline, stepTick) || placed;
+            (void)placed;
         }
+    }
+
+    // The character stops at `stopTick`: the pool holds what it had then (it does not fill while
+    // the stop lasts), the player taps `v` during the stop, and the walk and the pool go on as
+    // before, later by the length of the stop (ticks after it are counted without the pause).
+    bool TryAtStop(size_t j, int g, DotPair v, const PoolState& state, int stopTick, int deadline, int stepTick) {
+        PoolState s = state;
+        s.FillUpTo(stopTick, _seq, _max);
+        const std::string where = fmt::format("the tutorial stop before it (at {})", Seconds(stopTick));
+        if (stopTick > deadline) {
+            Fail(j, g, where + " comes too late for a tile to settle before the character steps on");
+            return false;
+        }
+        const int index = s.FindTappable(v, stopTick + 1);
+        if (index < 0) {
+            Fail(j, g, fmt::format("{} comes before tile {} reaches the pool, which does not fill during the stop",
+                                   where, ToString(v)));
+            return false;
+        }
+        s.Pool.erase(s.Pool.begin() + index);
+        GapFill fill{g, v, stopTick, stopTick, deadline, stepTick};
+        fill.AtTutorialStop = true;
+        _current.push_back(fill);
+        _placed.push_back(v);
+        Visit(j + 1, stopTick + 1, s, false);
+        _placed.pop_back();
+        _current.pop_back();
+        return true;
     }
 
     void FailTooLate(size_t j, int g, DotPair v, const std::string& need, const PoolState& state,

@@ -16,6 +16,13 @@ struct SolveOptions {
     // A walk longer than this counts as a stall.
     float MaxRunSeconds = 600.0f;
     long MaxSearchNodes = 200000;
+    // The tutorial flag is set at the first tap: the character stops once, in the middle of the
+    // tile before the first gap still open when it gets there, and waits for a tap (the pool
+    // does not fill meanwhile); the tap during the stop is judged at once and clears the flag.
+    bool TutorialStop = false;
+    // With the stop: the player leaves the gaps after the first open until the stop (as a new
+    // player watching the tutorial does) instead of tapping each tile as early as possible.
+    bool WaitForTutorialStop = false;
 };
 
 // How one gap is filled in a winning line of taps. Ticks count from the first tap (tick 0).
@@ -31,6 +38,8 @@ struct GapFill {
     int DeadlineTick = -1;
     // Tick in which the character steps onto the place.
     int StepTick = 0;
+    // Filled during the tutorial stop (ticks after it are counted without the pause).
+    bool AtTutorialStop = false;
 };
 
 struct LevelSolution {

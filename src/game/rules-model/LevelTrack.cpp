@@ -53,6 +53,9 @@ WalkTimeline ComputeWalk(const Runtime::DataBase::General::GameCFG::CurveValue& 
             return walk;
         }
         progress = AdvanceProgress(progress, v, frameTime);
+        if (walk.MidTick.size() == static_cast<size_t>(index) &&
+            static_cast<float>(index) + progress >= static_cast<float>(index) + 0.5f)
+            walk.MidTick.push_back(tick);
         if (progress >= 1.0f) {
             walk.LeaveTick.push_back(tick);
             ++index;

@@ -30,6 +30,9 @@ LevelTrack BuildLevelTrack(const Runtime::DataBase::General::GameCFG::LevelConfi
 struct WalkTimeline {
     // LeaveTick[i]: the tick in which the progress over place i reaches 1.
     std::vector<int> LeaveTick;
+    // MidTick[i]: the tick in which the progress over place i first reaches one half (where the
+    // tutorial stop halts the character before a gap at i + 1).
+    std::vector<int> MidTick;
     // Set when the character cannot finish: the speed is not positive at StallPosition, or the
     // walk would take more than the tick limit.
     bool Stalled = false;

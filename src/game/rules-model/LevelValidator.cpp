@@ -111,6 +111,24 @@ LevelValidation ValidateLevels(const ConfigAssets& assets, const LevelValidatorO
                 }
                 rates += fmt::format("{}{:.0f}", rates.empty() ? "" : ", ", 1.0f / dt);
             }
+            // The tutorial flag can be set in any level (it stays set until a stop has been shown):
+            // the level must also be finishable with the stop, whether the player taps early or
+            // waits for it.
+            for (const bool wait : {false, true}) {
+                if (!verdict.Ok) break;
+                const LevelSolution stop =
+                    SolveLevel(*level, {.FrameTime = options.FrameTime, .TutorialStop = true, .WaitForTutorialStop = wait});
+                if (!stop.Solved) {
+                    verdict.Ok = false;
+                    verdict.Reason = fmt::format("with the tutorial stop{}: {}", wait ? ", the player waiting for it" : "",
+                                                 stop.Failure);
+                } else if (wait) {
+                    for (const auto& f : stop.Fills)
+                        if (f.AtTutorialStop)
+                            detail += fmt::format("  tutorial stop before place {} (at {} s): tile {} fills it\n", f.Place,
+                                                  Secs(f.TapTick, options.FrameTime), ToString(f.Tile));
+                }
+            }
             if (verdict.Ok && options.MeasureReactionMargin)
                 detail += fmt::format("  reaction margin {} (every later tap may come that late)\n",
                                       ReactionMargin(*level, options));
@@ -132,6 +150,23 @@ LevelValidation ValidateLevels(const ConfigAssets& assets, const LevelValidatorO
     }
     result.Text += result.Ok ? "All levels finishable.\n" : "Some levels cannot be finished.\n";
     return result;
+}
+
+void RefuseUnwinnableLevels(const ConfigAssets& assets, const std::filesystem::path& assetsDir) {
+    const auto& levels = assets.Game->LevelConfigs();
+    for (int index = FirstLevelIndex; index <= LastLevelIndex; ++index) {
+        const LevelConfigElement* level = ConfigsExtensions::GetConfig(levels, index);
+        if (!level) continue; // the loader has refused this already
+        const auto at = static_cast<size_t>(level - levels.data());
+        const std::string file = at < assets.LevelFiles.size() ? (assetsDir / assets.LevelFiles[at]).string() : "?";
+        for (const bool tutorial : {false, true}) {
+            const LevelSolution s = SolveLevel(*level, {.TutorialStop = tutorial});
+            if (!s.Solved)
+                throw ConfigLoadError(file, "LevelIndex",
+                                      fmt::format("level {} cannot be won{}: {}", index,
+                                                  tutorial ? " with the tutorial stop" : "", s.Failure));
+        }
+    }
 }
 
 LevelValidation ValidateAssetsDir(const std::filesystem::path& assetsDir,

@@ -35,6 +35,14 @@ struct LevelValidation {
 LevelValidation ValidateLevels(const Runtime::DataBase::General::GameCFG::ConfigAssets& assets,
                                const LevelValidatorOptions& options = {});
 
+// The check the game makes when it loads the configuration: every level the game plays (0..8)
+// has a winning line of taps at 60 frames a second, with the tutorial stop and without. Throws a
+// ConfigLoadError naming the level's file, the field "LevelIndex" and the reason, e.g.
+// "<assets>/levels/Level_3.json: LevelIndex: level 3 cannot be won: place 7: ...". Takes
+// microseconds per level.
+void RefuseUnwinnableLevels(const Runtime::DataBase::General::GameCFG::ConfigAssets& assets,
+                            const std::filesystem::path& assetsDir);
+
 // Loads the configuration under `assetsDir` first; a load error is reported, not thrown.
 LevelValidation ValidateAssetsDir(const std::filesystem::path& assetsDir,
                                   const LevelValidatorOptions& options = {});

@@ -178,6 +178,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     // Well in front of everything of the scene, so a tap's ray meets a pool tile first.
     framing.Distance = 3.0f;
     framing.TrayDepth = 0.2f;
+    framing.Screen = services.Input;
     framing.Slots = 4;
     framing.Spacing = PoolSpacing;
     framing.RowHeight = PoolTrayLength;

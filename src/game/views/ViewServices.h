@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Input;
 class Random;
-}
+} // namespace engine
 namespace engine::rx {
 class Scheduler;
 }
@@ -18,6 +19,8 @@ struct ViewServices {
     engine::tween::TweenManager* Tweens = nullptr;
     engine::rx::Scheduler* Scheduler = nullptr;
     engine::Random* Random = nullptr;
+    // The frame's input, for the screen's size and safe area (null: the whole view is safe).
+    const engine::Input* Input = nullptr;
 };
 
 } // namespace ECS::Game::Views

@@ -19,6 +19,9 @@ void BlackScreenView::SetColor(glm::vec4 color) {
 
 void BlackScreenView::Show(std::function<void()> complete, bool isShow, float duration, glm::vec4 color) {
     if (!_tweens) throw std::logic_error("[BlackScreenView] Not injected");
+    // A fade cut short by a new one still reports its end (a hide's end closes the window that
+    // its show opened), so every open of the black screen is matched by a close.
+    if (_fade.IsActive()) _fade.Kill(true);
     if (color != glm::vec4(0.0f) && isShow) SetColor(color);
     glm::vec4 start = _color;
     start.a = isShow ? 0.0f : 1.0f;

@@ -28,6 +28,7 @@ public:
     // Fades the image in (isShow) or out over `duration` seconds, then calls `complete`.
     // Showing with a colour other than (0, 0, 0, 0) first takes that colour; the alpha jumps to
     // 0 (showing) or 1 (hiding) before the fade; a finished hide restores the default colour.
+    // A fade still running is first completed (its callback runs), so no completion is lost.
     void Show(std::function<void()> complete, bool isShow, float duration, glm::vec4 color);
 
     const glm::vec4& Color() const { return _color; }

@@ -15,6 +15,9 @@ void FocusViewController::SetLayerActive(bool active) {
 
 void FocusViewController::Initialize() {
     if (View.canvas) View.canvas->WorldCamera = _gameCamera;
+    // The view belongs to no window, so nothing else would switch its object on (a bound view
+    // starts inactive): it stays on, and the layer's own canvas is what comes and goes.
+    View.GetGameObject().SetActive(true);
     SetLayerActive(false);
 }
 

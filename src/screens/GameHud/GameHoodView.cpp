@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "screens/Common/SafeAreaFitter.h"
 #include "screens/Common/ScreenWidgets.h"
 
 namespace Screens::GameHud {
@@ -42,6 +43,7 @@ engine::Template<GameHoodView> GameHoodView::MakeTemplate(engine::SceneManager& 
         rect.SetAnchorMax({1, 1});
         rect.SetSizeDelta({0, 0});
         auto& view = root.AddComponent<GameHoodView>();
+        root.AddComponent<SafeAreaFitter>();
 
         engine::ui::Image& level = MakeCard(root, "level", {0.0f, 1.0f}, {250, -110}, {420, 130}, Palette::PanelDark, 65);
         view.levelIndex = &MakeLabel(level.GetGameObject(), "levelIndex", "LEVEL 1", 64);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "quilvo/customselectables/CustomButton.h"
 #include "screens/Common/PlayLayoutAnchor.h"
+#include "screens/Common/SafeAreaFitter.h"
 #include "screens/Common/ScreenWidgets.h"
 
 namespace Screens::InGameMenu {
@@ -127,6 +128,8 @@ engine::Template<InGameMenuView> InGameMenuView::MakeTemplate(engine::SceneManag
         fader.AddComponent<engine::ui::Image>().SetColor(Palette::Dim);
         fader.GetComponent<engine::ui::Image>()->RaycastTarget = false;
         view.FaderAll = &fader;
+        // Its contents keep clear of a notch and a home indicator; the dimmer covers them too.
+        root.AddComponent<SafeAreaFitter>().Bleed = {&fader};
 
         view.LevelCounterUIView = &MakeLevelCounter(root);
         view.PlayButton = &MakePlayBadge(root);

@@ -167,6 +167,9 @@ void InGameMenuViewController::OnRestart() {
 
 void InGameMenuViewController::OnNextLevelButton() {
     engine::Log::Debug("OnNextLevelButton");
+    // A second press while the transition runs (a tap, then the submit key) would kill the
+    // black screen's fade-in with the game's tweens and stall the transition under it.
+    if (_sceneLoading.IsLoading()) return;
     _tweens.KillAll(false);
     _sceneLoading.LoadScene(NextLevelScene);
 }

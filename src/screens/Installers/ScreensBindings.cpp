@@ -1,6 +1,8 @@
 #include "screens/Installers/ScreensBindings.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
 #include "quilvo/UiBindExtensions.h"
 #include "screens/BlackScreen/BlackScreenViewController.h"
 #include "screens/Common/PopUpSounds.h"
@@ -11,6 +13,7 @@
 #include "screens/InGameMenu/InGameMenuScreenWindow.h"
 #include "screens/MainMenu/MainMenuViewController.h"
 #include "screens/MainMenu/MainMenuWindow.h"
+#include "screens/SceneHelpers/CreativeModeView.h"
 #include "screens/Pause/PauseButtonController.h"
 #include "screens/Pause/PauseViewController.h"
 #include "screens/Pause/PauseWindow.h"
@@ -81,6 +84,17 @@ void BindQuestionPopUp(Container& container, engine::Transform& canvas) {
 void BindFocusLayer(Container& container, engine::Transform& canvas) {
     Quilvo::BindUiView<Focus::FocusViewController, Focus::FocusView>(container, Focus::FocusView::MakeTemplate(ScenesOf(container)),
                                                                      &canvas);
+}
+
+void BindCreativeMode(Container& container, engine::Camera& camera) {
+    container.Bind<SceneHelpers::CreativeModeView>()
+        .FromMethod([&camera](Container& c) -> SceneHelpers::CreativeModeView& {
+            auto& view = SceneHelpers::CreativeModeView::Create(*camera.GetGameObject().GetScene(), &camera);
+            view.InjectFrom(c);
+            return view;
+        })
+        .AsSingle()
+        .NonLazy();
 }
 
 void BindMainMenu(Container& container, engine::Transform& canvas) {

@@ -6,6 +6,7 @@
 // local layer come from the context's usual installers.
 
 namespace engine {
+class Camera;
 class Transform;
 }
 namespace engine::di {
@@ -50,6 +51,10 @@ void BindQuestionPopUp(engine::di::Container& container, engine::Transform& canv
 // Game scene: the focus layer (IFocusViewController). Needs the game camera bound under
 // Common::ECameraType::GameCamera.
 void BindFocusLayer(engine::di::Container& container, engine::Transform& canvas);
+
+// The creative-mode view in the scene of `camera`, made and injected when the context starts; it
+// stays only while the preference "CreativeMode" is 1.
+void BindCreativeMode(engine::di::Container& container, engine::Camera& camera);
 
 // Menu scene: the main menu's view, controller and window (MainMenuWindow). Needs
 // ISceneLoadingManager.

@@ -3,6 +3,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "screens/Common/SafeAreaFitter.h"
 #include "engine/ui/Image.h"
 #include "screens/Common/ScreenWidgets.h"
 
@@ -18,6 +19,8 @@ engine::Template<PauseButtonView> PauseButtonView::MakeTemplate(engine::SceneMan
         rect.SetAnchorMax({1, 1});
         rect.SetSizeDelta({0, 0});
         auto& view = root.AddComponent<PauseButtonView>();
+        // Clear of a notch and a status bar.
+        root.AddComponent<Common::SafeAreaFitter>();
 
         MakePanel(root, "shadow", {1.0f, 1.0f}, {-110, -278}, glm::vec2(Size), Palette::Shadow, Size * 0.5f);
         engine::ui::Image& disc = MakePanel(root, "PauseButton", {1.0f, 1.0f}, {-110, -270}, glm::vec2(Size), Palette::PanelDark,

@@ -12,7 +12,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/storage/PreferenceStore.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/views/look/GameLook.h"
 #include "game/ecs/core/SceneData.h"
 #include "game/views/DominoView.h"
 
@@ -42,6 +47,19 @@ glm::vec3 Slerp(glm::vec3 from, glm::vec3 to, float t) {
     axis = glm::normalize(axis);
     const float turned = angle * t;
     return (a * std::cos(turned) + axis * std::sin(turned)) * length;
+}
+
+CreativeModeView& CreativeModeView::Create(engine::Scene& scene, engine::Camera* camera) {
+    engine::GameObject& root = scene.CreateGameObject("CreativeMode");
+    auto& view = root.AddComponent<CreativeModeView>();
+    engine::GameObject& figure = scene.CreateGameObject("Pivot");
+    figure.GetTransform().SetParent(&root.GetTransform(), false);
+    figure.AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::MeshBuilder::Sphere(0.18f, 16, 10)));
+    figure.AddComponent<engine::MeshRenderer>(std::vector<std::shared_ptr<engine::Material>>{
+        ECS::Game::Views::Look::GameLook::MakeMaterial(engine::Color{1.0f, 0.85f, 0.2f, 1.0f}, 0.5f, glm::vec3(0.35f, 0.3f, 0.05f))});
+    view.Pivot = engine::Ref<engine::Transform>(&figure.GetTransform());
+    view.Camera = engine::Ref<engine::Camera>(camera);
+    return view;
 }
 
 void CreativeModeView::InjectFrom(engine::di::Container& container) {

@@ -10,6 +10,7 @@ namespace engine {
 class Application;
 class Camera;
 class PreferenceStore;
+class Scene;
 class Transform;
 } // namespace engine
 namespace engine::anim {
@@ -42,6 +43,10 @@ public:
     bool IsEnabled = false;
     float LockOnY = 6.9f;
     float speed = 2.0f;
+
+    // The creative-mode set-up of the game scene: an object "CreativeMode" in `scene` holding the
+    // view, and its figure, a small marker ball, as the pivot; `camera` maps the pointer.
+    static CreativeModeView& Create(engine::Scene& scene, engine::Camera* camera);
 
     void InjectFrom(engine::di::Container& container) override;
     void Start() override;

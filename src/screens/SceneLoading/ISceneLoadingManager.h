@@ -18,6 +18,9 @@ public:
     virtual void LoadScene(EScene key) = 0;
     // LoadScene(CurrentScene()).
     virtual void ReloadScene() = 0;
+    // A transition is under way (from the request until its chain has ended or failed); a
+    // request made now is refused.
+    virtual bool IsLoading() const = 0;
 };
 
 } // namespace Runtime::Services::SceneLoading

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/system/DataDirectoryLocator.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "shell/Autoplay/InGameMenuControls.h"
@@ -25,6 +28,23 @@ constexpr long long StuckAfterFrames = 60LL * 60 * 60;
 
 } // namespace
 
+void RunFrameOrExit(engine::Application& app) {
+    try {
+        app.RunFrame();
+    } catch (const std::exception& error) {
+        // Written without allocating: the error may be a failed allocation.
+        std::fputs("pippath: ", stderr);
+        std::fputs(error.what(), stderr);
+        std::fputs("\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    } catch (...) {
+        std::fputs("pippath: an unknown error ended the frame\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+}
+
 int RunGame(const LaunchOptions& o) {
     if (o.Headless && !o.Screenshot.empty()) {
         engine::Log::Error("pippath: --screenshot needs a window (drop --headless)");
@@ -34,8 +54,21 @@ int RunGame(const LaunchOptions& o) {
         engine::Log::Error("pippath: --levels and --wrong-move need --autoplay");
         return 2;
     }
+    const char* environment = std::getenv("PIPPATH_ASSETS");
+    const engine::DataDirectoryResult assets = engine::LocateDataDirectory({.Name = "pippath",
+                                                                            .Marker = "config/GameConfig.json",
+                                                                            .Option = o.Assets,
+                                                                            .Environment = environment ? environment : "",
+                                                                            .ExecutableDirectory = engine::ExecutableDirectory(),
+                                                                            .BuildDirectory = o.BuildDirectory,
+                                                                            .BuildData = o.BuildAssets});
+    if (!assets.Found()) {
+        engine::Log::Error("pippath: " + assets.Error);
+        return 2;
+    }
     std::unique_ptr<engine::IPlatform> platform;
     PipPathGameDesc desc;
+    desc.AssetsDirectory = assets.Directory;
     desc.DataDirectory = o.DataDirectory;
     desc.Seed = o.Seed;
     if (o.Headless) {
@@ -53,7 +86,8 @@ int RunGame(const LaunchOptions& o) {
                                                                             .FrameCap = picture ? 0 : 60,
                                                                             .Fullscreen = o.Fullscreen,
                                                                             .Samples = 0,
-                                                                            .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0});
+                                                                            .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0,
+                                                                            .AppId = "org.pippath.PipPath"});
         desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
         try {
             desc.AudioBackend = std::make_unique<engine::MixerAudioBackend>();
@@ -76,7 +110,7 @@ int RunGame(const LaunchOptions& o) {
     long long frames = 0;
     const long long limit = o.Frames >= 0 ? o.Frames : (o.Headless && o.Levels >= 0 ? StuckAfterFrames : -1);
     while (!app.QuitRequested() && (limit < 0 || frames < limit)) {
-        app.RunFrame();
+        RunFrameOrExit(app);
         ++frames;
         if (player && player->Done()) break;
     }

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class Application;
+}
+
 namespace Runtime::Composition {
 
 struct LaunchOptions {
@@ -17,6 +21,12 @@ struct LaunchOptions {
     // Stop after this many frames (negative: until the game quits or the levels are done).
     long long Frames = -1;
     std::string DataDirectory;
+    // The game's data folder (--assets); empty: PIPPATH_ASSETS, else found from the executable's
+    // folder (see engine/platform/system/DataDirectoryLocator.h).
+    std::string Assets;
+    // The build folder and its data, for a build run in place (empty: none).
+    std::string BuildDirectory;
+    std::string BuildAssets;
     // A PNG of the last frame drawn; needs a window.
     std::string Screenshot;
     std::optional<uint32_t> Seed;
@@ -28,7 +38,13 @@ struct LaunchOptions {
 // Runs the game with these options on the desktop platform (or headless) until it quits, the
 // frames run out or the autoplay levels are done. Answers the process exit code: 0 when the run
 // did what was asked, 1 when it failed (a failure is logged), 2 for options that cannot go
-// together.
+// together (also for data that cannot be found: the message says where it was looked for).
 int RunGame(const LaunchOptions& options);
+
+// Runs one frame. An exception that escapes it ends the program at once with its message on
+// standard error and exit code 1. Nothing is torn down: after a failed allocation the teardown
+// could allocate again and end in std::terminate, and every save is already on disk (writes are
+// synchronous).
+void RunFrameOrExit(engine::Application& app);
 
 } // namespace Runtime::Composition

@@ -46,7 +46,8 @@ HeadlessGame::HeadlessGame(HeadlessGameDesc desc)
     _platform = platform.get();
     _game = std::make_unique<PipPathGame>(std::move(platform), PipPathGameDesc{.DataDirectory = _dataDirectory,
                                                                                .Seed = desc.Seed,
-                                                                               .AssetsDirectory = desc.AssetsDirectory});
+                                                                               .AssetsDirectory = desc.AssetsDirectory,
+                                                                               .RefuseUnwinnableLevels = !desc.AllowUnwinnableLevels});
 }
 
 HeadlessGame::~HeadlessGame() = default;

@@ -33,6 +33,8 @@ struct HeadlessGameDesc {
     std::optional<uint32_t> Seed = 7u;
     glm::ivec2 DrawableSize{720, 1280};
     double FrameSeconds = 1.0 / 60.0;
+    // Lets levels that cannot be won load (rule tests that walk into a gap or never tap).
+    bool AllowUnwinnableLevels = false;
 };
 
 // The whole program as players run it (PipPathGame: project context, splash, loading, the game

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasRenderLink.h"
 #include "engine/ui/EventSystem.h"
+#include "game/rules-model/LevelValidator.h"
 #include "game/views/look/GameLook.h"
 #include "kelvutils/Audio/AudioInstaller.h"
 #include "kelvutils/Audio/KelvAudioSources.h"
@@ -37,6 +38,7 @@ PipPathGame::PipPathGame(std::unique_ptr<engine::IPlatform> platform, PipPathGam
     _audio = std::make_unique<engine::AudioDevice>(std::move(backend), desc.AssetsDirectory.string());
     _handlers.push_back(engine::AttachAudio(*_application, *_audio));
     _assets = DataBase::General::GameCFG::LoadConfigAssets(desc.AssetsDirectory);
+    if (desc.RefuseUnwinnableLevels) ECS::Game::RulesModel::RefuseUnwinnableLevels(_assets, desc.AssetsDirectory);
     _routines = std::make_unique<::Utils::SeparateThreadExecutor::FrameRoutineRunner>();
     _handlers.push_back(_application->AddFrameHandler(engine::EFrameStage::Scheduler, [this] { _routines->Update(); }));
     _look = std::make_unique<ECS::Game::Views::Look::GameLook>(

@@ -41,9 +41,12 @@ namespace Runtime::Composition {
 
 struct PipPathGameDesc {
     // Where the progress and preference files live; empty: the platform's default directory.
-    std::string DataDirectory;
-    std::optional<uint32_t> Seed;
+    std::string DataDirectory{};
+    std::optional<uint32_t> Seed{};
     std::filesystem::path AssetsDirectory = PIPPATH_ASSETS_DIR;
+    // Every level is checked with the solver at the load and one that cannot be won is refused
+    // (a ConfigLoadError naming it). Off only for rule tests that build such levels on purpose.
+    bool RefuseUnwinnableLevels = true;
     // Draws the frames (with the UI font); null: nothing is drawn and no font is loaded.
     std::unique_ptr<engine::IRenderBackend> RenderBackend = nullptr;
     std::filesystem::path FontPath = PIPPATH_FONT;

@@ -50,7 +50,8 @@ void PipPathGame::RegisterScenes() {
             scene, *_look, _physics,
             ECS::Game::Views::ViewServices{.Tweens = &_application->Tweens(),
                                            .Scheduler = &_application->GetScheduler(),
-                                           .Random = &_application->GetRandom()});
+                                           .Random = &_application->GetRandom(),
+                                           .Input = &_application->GetInput()});
         _gameCamera = objects.Camera;
         SceneContext& context = withContext(scene, SceneLoadingManager::GAME_CONTEXT, false);
         _gameContext = &context;

@@ -2,6 +2,11 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "game/config/ConfigAssets.h"
+
 namespace Runtime::Initializers {
 
 using ECS::Game::Components::ValueGameData;
@@ -26,6 +31,20 @@ void SplashLoadGameInitializer::Initialize() {
         values.CurrentLevelStartTime = ValueGameData::NoDate;
         values.IsTutorialMode = true;
         _commonGameDataService.Save(fresh);
+    }
+
+    // A level index the game has no level for (a damaged or hand-edited record) would stop every
+    // start; the run begins again at the first level, the rest of the record kept.
+    if (data && stored.UpdateVersionShot == _updateVersionShot) {
+        const int level = data->GameData.ReferenceGameData.CurrentLevelIndex->Value();
+        if (level < DataBase::General::GameCFG::FirstLevelIndex || level > DataBase::General::GameCFG::LastLevelIndex) {
+            engine::Log::Warning(fmt::format("[SplashLoadGameInitializer] Stored level index {} is outside {}-{}; starting at level {}",
+                                          level, DataBase::General::GameCFG::FirstLevelIndex,
+                                          DataBase::General::GameCFG::LastLevelIndex,
+                                          DataBase::General::GameCFG::FirstLevelIndex));
+            data->GameData.ReferenceGameData.CurrentLevelIndex->SetValue(DataBase::General::GameCFG::FirstLevelIndex);
+            _commonGameDataService.Save(data);
+        }
     }
 
     if (!_scheduler) {

@@ -18,7 +18,8 @@ namespace Runtime::Initializers {
 // the progress's format number is not 30 (every first start included) the stored progress is
 // removed and a fresh record saved: format 30, tutorial on, every observable value at its
 // default, the first-play date carried over (or now, when the record had none); then
-// "Level_0" is requested (SplashSeconds later when a scheduler is given). Progress already at 30 is left untouched.
+// "Level_0" is requested (SplashSeconds later when a scheduler is given). Progress already at 30 is left untouched, except a level index outside
+// 0-8 (the game has no level for it): that is set to 0 and saved, with one log line.
 class SplashLoadGameInitializer final : public engine::di::IInitializable {
 public:
     using GameDataService =

@@ -73,6 +73,7 @@ void GameUiPrefabInstaller::InstallBindings(Container& container) {
     ::Screens::Installers::BindGameHudViews(container, parent);
     ::Screens::Installers::BindPauseScreens(container, parent);
     ::Screens::Installers::BindFocusLayer(container, parent);
+    if (_gameCamera) ::Screens::Installers::BindCreativeMode(container, *_gameCamera);
     ::Screens::Installers::BindQuestionPopUp(container, parent);
     ::Screens::Installers::BindPopUpSounds(container);
 }

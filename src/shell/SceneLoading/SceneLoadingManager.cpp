@@ -1,7 +1,10 @@
 #include "shell/SceneLoading/SceneLoadingManager.h"
 
-#include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 
 #include "kelvutils/SceneLoading/LoadingProcess.h"
 #include "kelvutils/SceneLoading/UnloadProcess.h"
@@ -36,10 +39,14 @@ SceneLoadingManager::SceneLoadingManager(engine::di::SignalBus& signalBus, engin
 
 void SceneLoadingManager::LoadScene(const std::string& key) {
     using namespace KelvUtils::SceneLoading;
+    if (IsLoading()) {
+        // Two chains at once would load and unload the same scenes under one black screen and
+        // fade it in twice, so a request during a transition is refused.
+        engine::Log::Info(fmt::format("[SceneLoadingManager] Request for {} refused: the transition to {} is running", key,
+                                      _currentScene));
+        return;
+    }
     ::Services::Uid::UidGenerator::Clear();
-
-    std::erase_if(_running, [](const auto& processor) { return processor->IsFinished(); });
-    if (_processor && !_processor->IsFinished()) _running.push_back(_processor);
     _processor = std::make_shared<LoadingProcessor>();
 
     engine::SceneManager& scenes = _application.Scenes();

@@ -19,7 +19,9 @@ namespace Runtime::Services::SceneLoading {
 // "LoadingScene", unload the current scene and the unused assets, load `key`, unload
 // "LoadingScene" and the unused assets, run the scene context "[MENU CONTEXT]" for "MainMenu"
 // (exact comparison) or "[GAME CONTEXT]" for any other key, wait 1 frame, black screen out (0.2 s).
-// A request while a chain runs starts another chain; the earlier one runs on to its end.
+// A request while a chain runs is refused with a log line (the chain's fade-out still runs
+// after the chain has ended; a request then starts a new chain, and the black screen completes
+// the fade-out it cuts short). A chain that failed counts as ended.
 class SceneLoadingManager final : public ISceneLoadingManager {
 public:
     using Inject = engine::di::Args<engine::di::SignalBus&, engine::Application&>;
@@ -39,6 +41,7 @@ public:
     void LoadScene(const std::string& key) override;
     void LoadScene(EScene key) override;
     void ReloadScene() override;
+    bool IsLoading() const override { return _processor && !_processor->IsFinished(); }
 
     // The latest chain's progress, 0 before the first request.
     float GetProgress() const;
@@ -55,8 +58,6 @@ private:
     engine::Application& _application;
     std::string _currentScene;
     std::shared_ptr<KelvUtils::SceneLoading::LoadingProcessor> _processor;
-    // Earlier chains still running: kept until they end.
-    std::vector<std::shared_ptr<KelvUtils::SceneLoading::LoadingProcessor>> _running;
     std::function<void()> _openBlackScreen;
 };
 

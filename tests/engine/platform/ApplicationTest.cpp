@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -127,3 +128,34 @@ TEST(ApplicationTest, SceneLoadCompletesInTheAsyncStageOfTheThirdFrame) {
     EXPECT_EQ(completedFrame, 3);
     EXPECT_EQ(h.app.Scenes().GetActiveScene()->Name(), "Level_0");
 }
+
+namespace {
+
+TEST(ApplicationTest, ThePlatformsSafeAreaReachesTheFramesInputAsFractionsOfTheViewport) {
+    Headless h;
+    h.platform->SetDrawableSize({1000, 2000});
+    h.platform->SetSafeArea({.Left = 100, .Top = 200, .Right = 50, .Bottom = 100});
+    h.app.RunFrame();
+    const SafeAreaInsets& insets = h.app.GetInput().SafeArea();
+    EXPECT_EQ(insets, (SafeAreaInsets{.Left = 100, .Top = 200, .Right = 50, .Bottom = 100}));
+    EXPECT_EQ(insets.MinFraction({1000, 2000}), glm::vec2(0.1f, 0.05f));
+    EXPECT_EQ(insets.MaxFraction({1000, 2000}), glm::vec2(0.95f, 0.9f));
+
+    // Insets that leave nothing of an axis (or are not numbers) count as none on that axis;
+    // negative ones as zero.
+    struct Case {
+        SafeAreaInsets Insets;
+        glm::vec2 Min, Max;
+    };
+    const Case cases[] = {
+        {{.Left = 600, .Top = 0, .Right = 400, .Bottom = 100}, {0.0f, 0.05f}, {1.0f, 1.0f}},
+        {{.Left = -20, .Top = 2500, .Right = 0, .Bottom = 0}, {0.0f, 0.0f}, {1.0f, 1.0f}},
+        {{.Left = std::nanf(""), .Top = 0, .Right = 0, .Bottom = 0}, {0.0f, 0.0f}, {1.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Insets.MinFraction({1000, 2000}), c.Min);
+        EXPECT_EQ(c.Insets.MaxFraction({1000, 2000}), c.Max);
+    }
+}
+
+} // namespace

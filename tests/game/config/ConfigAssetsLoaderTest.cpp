@@ -49,8 +49,36 @@ TEST(ConfigAssetsLoaderTest, AFaultyFileStopsTheLoadNamingFileAndField) {
          "PlayerMoveSpeed.Curve[1].Time", "ascending"},
         {"unknown interpolation", level, [&](auto& a) { a.Edit(level, [](json& j) { j["PlayerMoveSpeed"]["Curve"][0]["Interpolation"] = "Cubic"; }); },
          "PlayerMoveSpeed.Curve[0].Interpolation", "Smooth"},
-        {"dot value without material", level, [&](auto& a) { a.Edit(level, [](json& j) { j["LevelElements"][0]["ValueSideB"] = 7; }); },
-         "LevelElements[0].ValueSideB", "no side material"},
+        {"dot value without material", "levels/Level_0.json", [&](auto& a) {
+             a.Edit("config/MaterialBase.json", [](json& j) { j["MaterialDominoSide"].erase(6); });
+         },
+         "LevelElements[5].ValueSideB", "dot value 6 has no side material"},
+        // Every number is bounded, so no level can build an unbounded track or pool.
+        {"position far out", level, [&](auto& a) { a.Edit(level, [](json& j) { j["LevelElements"][0]["Position"] = 2000000000; }); },
+         "LevelElements[0].Position", "2000000000 is out of range: must be between 0 and 10000"},
+        {"negative position", level, [&](auto& a) { a.Edit(level, [](json& j) { j["LevelElements"][0]["Position"] = -1; }); },
+         "LevelElements[0].Position", "between 0 and 10000"},
+        {"dot value out of the set", level, [&](auto& a) { a.Edit(level, [](json& j) { j["LevelElements"][0]["ValueSideB"] = 7; }); },
+         "LevelElements[0].ValueSideB", "between 0 and 6"},
+        {"speed beyond single precision", level, [&](auto& a) { a.Edit(level, [](json& j) { j["PlayerMoveSpeed"]["Curve"][0]["Value"] = 1e39; }); },
+         "PlayerMoveSpeed.Curve[0].Value", "too large"},
+        {"speed scale out of range", level, [&](auto& a) { a.Edit(level, [](json& j) { j["PlayerMoveSpeed"]["Scale"] = 1000; }); },
+         "PlayerMoveSpeed.Scale", "between -100 and 100"},
+        {"pool too large at once", level, [&](auto& a) { a.Edit(level, [](json& j) { j["PlayerPoolSequence"]["MaxDominoes"] = 101; }); },
+         "PlayerPoolSequence.MaxDominoes", "between 1 and 100"},
+        {"pool sequence too long", level, [&](auto& a) {
+             a.Edit(level, [](json& j) {
+                 j["PlayerPoolSequence"]["Elements"] = json::array();
+                 for (int i = 0; i < 10001; ++i) j["PlayerPoolSequence"]["Elements"].push_back({{"ValueSideA", 1}, {"ValueSideB", 1}});
+             });
+         },
+         "PlayerPoolSequence.Elements", "10001 elements, at most 10000"},
+        {"camera far away", game, [&](auto& a) { a.Edit(game, [](json& j) { j["GlobalConfig"]["CameraShift"][1] = 1e5; }); },
+         "GlobalConfig.CameraShift", "component 1 is out of range"},
+        {"volume above one", game, [&](auto& a) { a.Edit(game, [](json& j) { j["PlayerSettings"]["VolumeValue"] = 2; }); },
+         "PlayerSettings.VolumeValue", "between 0 and 1"},
+        {"colour saturation below zero", game, [&](auto& a) { a.Edit(game, [](json& j) { j["ColorPaletteConfig"]["ColorS"] = -0.5; }); },
+         "ColorPaletteConfig.ColorS", "between 0 and 1"},
         {"pair without mesh", "levels/Level_0.json", [&](auto& a) {
              a.Edit("config/PrefabsBase.json", [](json& j) {
                  j["PrefabsList"]["DominoMeshes"] = json::array({{{"Mesh", "m66"}, {"SideA", 6}, {"SideB", 6}}});

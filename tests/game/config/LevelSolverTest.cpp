@@ -171,3 +171,33 @@ TEST(LevelSolverTest, TheFirstGapBeforeTheLastTileTakesAnySideB) {
     const auto notLast = MakeLevel({DotPair{1, 2}, DotPair{2, 3}, Gap, DotPair{4, 5}, DotPair{5, 6}}, {{3, 6}}, 1, 1.0f);
     EXPECT_FALSE(SolveLevel(notLast, QuarterSecondTicks).Solved);
 }
+
+TEST(LevelSolverTest, TheTutorialStopWaitsForATapThatWouldOtherwiseComeTooLate) {
+    // Gaps on places 2 and 5, one pool tile at a time. The second tile can be tapped from tick
+    // 2; the last tap that lets it settle before place 5 is tick 18, which is also the tick the
+    // character crosses the middle of place 4.
+    const LevelConfigElement level = MakeLevel(
+        {DotPair{1, 1}, DotPair{1, 1}, Gap, DotPair{1, 1}, DotPair{1, 1}, Gap, DotPair{1, 1}}, {{1, 1}, {1, 1}}, 1, 1.0f);
+    SolveOptions slow = QuarterSecondTicks;
+    slow.ReactionTicks = 20;
+    EXPECT_FALSE(SolveLevel(level, slow).Solved) << "without the stop a slow player is too late";
+    ASSERT_EQ(SolveLevel(level, slow).Walk.MidTick.size(), 7u);
+    EXPECT_EQ(SolveLevel(level, slow).Walk.MidTick[4], 18);
+
+    for (const bool wait : {false, true}) {
+        SolveOptions options = wait ? QuarterSecondTicks : slow;
+        options.TutorialStop = true;
+        options.WaitForTutorialStop = wait;
+        const LevelSolution s = SolveLevel(level, options);
+        ASSERT_TRUE(s.Solved) << wait << ": " << s.Failure;
+        ASSERT_EQ(s.Fills.size(), 2u);
+        EXPECT_FALSE(s.Fills[0].AtTutorialStop);
+        EXPECT_TRUE(s.Fills[1].AtTutorialStop) << wait;
+        EXPECT_EQ(s.Fills[1].TapTick, 18);
+    }
+    // A quick player fills the gap before the stop point; the stop never comes.
+    const LevelSolution quick = SolveLevel(level, {.FrameTime = 0.25f, .TutorialStop = true});
+    ASSERT_TRUE(quick.Solved);
+    EXPECT_FALSE(quick.Fills[1].AtTutorialStop);
+    EXPECT_EQ(quick.Fills[1].TapTick, 2);
+}

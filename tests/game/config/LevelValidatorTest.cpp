@@ -1,3 +1,4 @@
+#include "game/config/ConfigLoadError.h"
 #include "game/config/ConfigsExtensions.h"
 #include "game/rules-model/DotPair.h"
 #include "game/rules-model/LevelTrack.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace ECS::Game::RulesModel;
 using namespace Runtime::DataBase::General::GameCFG;
@@ -69,5 +71,40 @@ TEST(LevelValidatorTest, AListedTwiceLevelAndABrokenFileFailTheCheck) {
         EXPECT_FALSE(result.Ok);
         EXPECT_TRUE(result.LoadFailed);
         EXPECT_NE(result.Text.find(assets.File("levels/Level_2.json").string()), std::string::npos) << result.Text;
+    }
+}
+
+TEST(LevelValidatorTest, TheLoadCheckRefusesALevelThatCannotBeWonNamingIt) {
+    EXPECT_NO_THROW(RefuseUnwinnableLevels(LoadConfigAssets(GameAssets), GameAssets));
+    const struct {
+        const char* Name;
+        std::function<void(nlohmann::json&)> Break;
+        std::string Reason;
+    } cases[] = {
+        {"empty pool", [](nlohmann::json& j) { j["PlayerPoolSequence"]["Elements"] = nlohmann::json::array(); },
+         "no tile left in the pool"},
+        {"tiles that never fit",
+         [](nlohmann::json& j) {
+             for (auto& e : j["PlayerPoolSequence"]["Elements"]) e = {{"ValueSideA", 6}, {"ValueSideB", 6}};
+         },
+         "no tile left in the pool or its sequence fits; the gap needs"},
+        {"speed 0", [](nlohmann::json& j) { j["PlayerMoveSpeed"]["Scale"] = 0; }, "the speed is 0.000 tiles/s"},
+        {"speed -1", [](nlohmann::json& j) { j["PlayerMoveSpeed"]["Scale"] = -1; }, "the speed is -"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempAssets assets;
+        assets.Edit("levels/Level_5.json", c.Break);
+        const ConfigAssets loaded = LoadConfigAssets(assets.Dir()); // the values themselves are in range
+        try {
+            RefuseUnwinnableLevels(loaded, assets.Dir());
+            ADD_FAILURE() << "the level must be refused";
+        } catch (const ConfigLoadError& e) {
+            EXPECT_EQ(e.File(), assets.File("levels/Level_5.json").string());
+            EXPECT_EQ(e.Field(), "LevelIndex");
+            const std::string message = e.what();
+            EXPECT_NE(message.find("level 5 cannot be won: "), std::string::npos) << message;
+            EXPECT_NE(message.find(c.Reason), std::string::npos) << message;
+        }
     }
 }

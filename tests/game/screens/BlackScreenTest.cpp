@@ -90,4 +90,28 @@ TEST_F(BlackScreenTest, OnlyAFinishedHideStepsBackOnTheProjectLayerBeforeTheCall
     EXPECT_EQ(backsWhenCalled, 1);
 }
 
+TEST_F(BlackScreenTest, AFadeCutShortByANewOneStillReportsItsEnd) {
+    // Show over show: the first completes at once; hide over show, show over hide alike, and a
+    // cut-short hide still steps back (each open of the window is matched by a close).
+    struct Case {
+        bool First, Second;
+        int Backs;
+    };
+    for (const Case c : {Case{true, true, 0}, Case{true, false, 1}, Case{false, true, 1}, Case{false, false, 2}}) {
+        backCount = 0;
+        int firstDone = 0, secondDone = 0;
+        bus.Fire(SignalBlackScreen(c.First, [&] { ++firstDone; }, 1.0f));
+        for (int i = 0; i < 20; ++i) app.RunFrame();
+        bus.Fire(SignalBlackScreen(c.Second, [&] { ++secondDone; }, 1.0f));
+        EXPECT_EQ(firstDone, 1) << c.First << c.Second;
+        EXPECT_EQ(secondDone, 0) << c.First << c.Second;
+        EXPECT_EQ(view->Color().a, c.Second ? 0.0f : 1.0f) << "the new fade starts from its own end";
+        for (int i = 0; i < 80; ++i) app.RunFrame();
+        EXPECT_EQ(firstDone, 1) << c.First << c.Second;
+        EXPECT_EQ(secondDone, 1) << c.First << c.Second;
+        EXPECT_EQ(backCount, c.Backs) << c.First << c.Second;
+        EXPECT_EQ(view->Color().a, 1.0f) << "shown, or hidden and back to its own colour";
+    }
+}
+
 } // namespace

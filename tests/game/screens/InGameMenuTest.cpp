@@ -36,10 +36,15 @@ using namespace Screens::InGameMenu;
 class RecordingSceneLoading final : public Runtime::Services::SceneLoading::ISceneLoadingManager {
 public:
     const std::string& CurrentScene() const override { return _current; }
-    void LoadScene(const std::string& key) override { Loaded.push_back(key); }
+    void LoadScene(const std::string& key) override {
+        Loaded.push_back(key);
+        Loading = true;
+    }
     void LoadScene(Runtime::Services::SceneLoading::EScene) override {}
     void ReloadScene() override {}
+    bool IsLoading() const override { return Loading; }
     std::vector<std::string> Loaded;
+    bool Loading = false;
 
 private:
     std::string _current = "Level_0";
@@ -225,6 +230,13 @@ TEST_F(InGameMenuTest, NextLevelReloadsTheGameSceneByItsFixedName) {
     view->NextLevelButton->OnClick().Invoke();
     EXPECT_EQ(scenes.Loaded, std::vector<std::string>{"Level_0"});
     EXPECT_TRUE(log.Contains("OnNextLevelButton"));
+
+    // Pressed again while the transition runs: the transition's own fades are left running.
+    float alpha = 0.0f;
+    app.Tweens().To([&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 1.0f);
+    view->NextLevelButton->OnClick().Invoke();
+    EXPECT_EQ(app.Tweens().ActiveCount(), 1);
+    EXPECT_EQ(scenes.Loaded.size(), 1u);
 }
 
 TEST_F(InGameMenuTest, TheLevelCounterFollowsTheBoundProgress) {

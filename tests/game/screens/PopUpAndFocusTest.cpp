@@ -21,7 +21,9 @@
 #include "quilvo/customselectables/CustomButton.h"
 #include "screens/Common/UiExtensions.h"
 #include "screens/ConsentPopUp/ConsentWindow.h"
+#include "screens/Common/ECameraType.h"
 #include "screens/Focus/FocusViewController.h"
+#include "screens/Installers/ScreensBindings.h"
 #include "screens/Installers/ScreensBindings.h"
 #include "game/signals/SignalQuestionChoice.h"
 #include "game/audio/UiSoundFakes.h"
@@ -137,22 +139,27 @@ protected:
         camera = &scene.CreateGameObject("camera").AddComponent<engine::Camera>();
         engine::GameObject& canvas = scene.CreateUiObject("Canvas");
         canvas.AddComponent<engine::ui::Canvas>();
-        view = &Screens::Focus::FocusView::MakeTemplate(app.Scenes())(&canvas.GetTransform());
-        view->InjectFrom(container);
-        controller = std::make_unique<Screens::Focus::FocusViewController>(*view, *camera);
+        // Made as the game scene makes it: the view inactive, as every bound view starts.
+        container.Bind<engine::Camera>().WithId(Screens::Common::ECameraType::GameCamera).FromInstance(*camera);
+        Screens::Installers::BindFocusLayer(container, canvas.GetTransform());
+        view = &container.Resolve<Screens::Focus::FocusView>();
+        controller = &container.Resolve<Screens::Focus::FocusViewController>();
         controller->Initialize();
         for (int i = 0; i < 3; ++i) objects.push_back(&canvas.CreateUiChild("target"));
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app.RunFrame();
     }
-    bool LayerActive() const { return view->canvas->GetGameObject().ActiveSelf(); }
+    // Drawn: active in the hierarchy, not only switched on itself.
+    bool LayerActive() const {
+        return view->canvas->GetGameObject().ActiveInHierarchy() && view->image->GetGameObject().ActiveInHierarchy();
+    }
 
     engine::Application app;
     engine::di::Container container{"Game"};
     engine::Camera* camera = nullptr;
     Screens::Focus::FocusView* view = nullptr;
-    std::unique_ptr<Screens::Focus::FocusViewController> controller;
+    Screens::Focus::FocusViewController* controller = nullptr;
     std::vector<engine::GameObject*> objects;
 };
 

@@ -211,4 +211,27 @@ TEST_F(SceneLoadingPipelineTest, OpenerRunsWhenTheTransitionStarts) {
     EXPECT_EQ(opened, 1); // the fade-out step opens nothing
 }
 
+TEST_F(SceneLoadingPipelineTest, ARequestDuringATransitionIsRefusedAndOneAfterItsEndOrFailureRuns) {
+    engine::LogCapture log;
+    SceneLoadingManager manager(bus(), app);
+    manager.LoadScene("Level_0");
+    RunFrames(5);
+    manager.LoadScene("MainMenu"); // during the fade-in
+    EXPECT_TRUE(log.Contains("[SceneLoadingManager] Request for MainMenu refused: the transition to Level_0 is running"));
+    RunFrames(200);
+    EXPECT_EQ(builds["Level_0"], 1);
+    EXPECT_EQ(builds["MainMenu"], 0);
+    EXPECT_EQ(contextRuns.size(), 1u);
+    ASSERT_EQ(fades.size(), 2u); // one fade-in, one fade-out
+    EXPECT_EQ(manager.CurrentScene(), "Level_0");
+
+    manager.LoadScene("NoContext"); // fails at its context
+    RunFrames(200);
+    ASSERT_TRUE(manager.LatestProcessor()->HasFailed());
+    manager.LoadScene("Level_0");
+    RunFrames(200);
+    EXPECT_EQ(builds["Level_0"], 2);
+    EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Level_0"});
+}
+
 } // namespace

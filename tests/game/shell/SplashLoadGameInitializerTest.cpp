@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/platform/storage/PreferenceStore.h"
 #include "support/ScratchDirectory.h"
 #include "kelvutils/Dao/IDao.h"
@@ -39,6 +43,7 @@ struct RecordingLoader final : Runtime::Services::SceneLoading::ISceneLoadingMan
     void LoadScene(const std::string& key) override { Requests.push_back(key); }
     void LoadScene(Runtime::Services::SceneLoading::EScene) override {}
     void ReloadScene() override {}
+    bool IsLoading() const override { return false; }
 };
 
 class SplashLoadGameInitializerTest : public ::testing::Test {
@@ -105,6 +110,24 @@ TEST_F(SplashLoadGameInitializerTest, CurrentFormatIsLeftUntouched) {
     EXPECT_EQ(dao->Removes, 0);
     EXPECT_EQ(service.GetData()->GameData.ReferenceGameData.CurrentLevelIndex->Value(), 4);
     EXPECT_EQ(loader.Requests, std::vector<std::string>{"Level_0"});
+}
+
+TEST_F(SplashLoadGameInitializerTest, ALevelIndexOutsideTheCycleStartsAtTheFirstLevelKeepingTheRest) {
+    for (const int level : {9, 99, -1, INT_MIN, INT_MAX}) {
+        engine::LogCapture log;
+        StoreRecord(30, level, std::chrono::system_clock::time_point{});
+        dao->Stored->GameData.ValueGameData.IsTutorialMode = false;
+        service.Cache(nullptr);
+        Run();
+        ASSERT_TRUE(dao->Stored) << level;
+        EXPECT_EQ(dao->Stored->GameData.ReferenceGameData.CurrentLevelIndex->Value(), 0) << level;
+        EXPECT_EQ(dao->Stored->GameData.ReferenceGameData.Coins->Value(), 12) << level;
+        EXPECT_FALSE(dao->Stored->GameData.ValueGameData.IsTutorialMode) << level;
+        EXPECT_EQ(dao->Stored->GameData.ValueGameData.UpdateVersionShot, 30) << level;
+        EXPECT_EQ(log.Lines().size(), 1u) << level;
+        EXPECT_TRUE(log.Contains(fmt::format("Stored level index {} is outside 0-8; starting at level 0", level))) << level;
+    }
+    EXPECT_EQ(dao->Removes, 0);
 }
 
 } // namespace

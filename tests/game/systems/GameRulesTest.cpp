@@ -13,6 +13,9 @@
 #include "game/ecs/components/track/LastComponent.h"
 #include "game/ecs/components/track/NextComponent.h"
 #include "game/ecs/components/track/PositionComponent.h"
+#include "game/config/ConfigAssets.h"
+#include "game/config/ConfigsExtensions.h"
+#include "game/rules-model/LevelSolver.h"
 #include "game/systems/PlaceDominoSystem.h"
 #include "game/views/MarkerViews.h"
 
@@ -41,6 +44,14 @@ void WriteLevel0(const TempAssets& assets, const std::vector<int>& positions, fl
         for (auto [a, b] : pool) items.push_back({{"ValueSideA", a}, {"ValueSideB", b}});
         level["PlayerPoolSequence"] = {{"MaxDominoes", maxDominoes}, {"Elements", items}};
     });
+}
+
+// The game on these assets, letting a level load that no one could win (the rule under test
+// needs it: no gap to tap into, or a walk into an empty place).
+GameHarness::HeadlessGameDesc Unchecked(const TempAssets& assets) {
+    GameHarness::HeadlessGameDesc desc = GameHarness::Desc(assets.Dir(), 7);
+    desc.AllowUnwinnableLevels = true;
+    return desc;
 }
 
 int MarkedIndex(GameHarness& h, bool last) {
@@ -99,7 +110,7 @@ TEST(GapBookkeepingTest, AfterAPlacementTheNextGapIsMarkedOnBothSides) {
 TEST(WalkTest, ALongFrameStillCrossesOnlyOneTile) {
     TempAssets assets;
     WriteLevel0(assets, {0, 1, 2, 3, 4, 5}, 1.0f, {}, 1);
-    GameHarness h(assets.Dir());
+    GameHarness h(Unchecked(assets));
     h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
@@ -114,7 +125,7 @@ TEST(WalkTest, ALongFrameStillCrossesOnlyOneTile) {
 TEST(WalkTest, SteppingOntoAnEmptyPlaceAsksForTheTransitionOnce) {
     TempAssets assets;
     WriteLevel0(assets, {0, 2}, 4.0f, {}, 1);
-    GameHarness h(assets.Dir());
+    GameHarness h(Unchecked(assets));
     h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Utils::Extensions::EcsExtensions::GetEntity<ECS::Game::Components::GameDataComponent>(*h.World())
@@ -186,7 +197,7 @@ TEST(PoolTest, TheTickThatCompletesALevelDrawsNoTileOfTheNextLevel) {
     // tiles. When the character reaches the finish the progress already names level 1.
     TempAssets assets;
     WriteLevel0(assets, {0, 1, 2}, 4.0f, {}, 1);
-    GameHarness h(assets.Dir());
+    GameHarness h(Unchecked(assets));
     h.UntilWorldBuilt();
     h.Frames(2);
     ECS::Game::Systems::RaiseStageChange(*h.World(), EGameStage::Play);
@@ -198,4 +209,52 @@ TEST(PoolTest, TheTickThatCompletesALevelDrawsNoTileOfTheNextLevel) {
     EXPECT_EQ(runtime.Get<ECS::Game::Components::RuntimeDataComponent>().TakenFromPoolThisLevel, 0);
     h.Frames(30);
     EXPECT_EQ(pool.Count(), 0u) << "nothing joins the pool under the level-completed screen";
+}
+
+TEST(TutorialTest, ATapInTheTickTheCharacterReachesTheStopIsJudgedAgainstTheGapItFills) {
+    // Level 0 with a wrong tile beside the fitting one for its second gap (place 8). The stop
+    // comes in tick `stop` after the first tap; a tap one tick before, in that very tick or one
+    // tick after it (during the stop) must leave a level that ends: won with the fitting tile,
+    // lost (game over, retry offered) with the wrong one.
+    TempAssets assets;
+    assets.Edit("levels/Level_0.json", [](nlohmann::json& level) {
+        level["PlayerPoolSequence"] = {{"MaxDominoes", 2},
+                                       {"Elements", {{{"ValueSideA", 2}, {"ValueSideB", 2}},
+                                                     {{"ValueSideA", 1}, {"ValueSideB", 1}},
+                                                     {{"ValueSideA", 5}, {"ValueSideB", 2}}}}};
+    });
+    auto startRun = [&](GameHarness& h) {
+        h.StartLevel();
+        ASSERT_TRUE(h.RunUntil([&] { return h.ActivePoolTiles() == 2; }, 1));
+        h.TapTile({2, 2});
+        h.Frames(1);
+        ASSERT_EQ(h.Stage(), EGameStage::Play);
+    };
+    int stop = 0;
+    {
+        GameHarness h(assets.Dir());
+        startRun(h);
+        ASSERT_TRUE(h.RunUntil([&] { return ++stop, h.Stage() == EGameStage::Tutorial; }, 12)) << static_cast<int>(h.Stage());
+    }
+    // The level validator's model puts the stop in the same tick.
+    const auto config = Runtime::DataBase::General::GameCFG::LoadConfigAssets(assets.Dir());
+    const auto* level0 = Runtime::DataBase::General::GameCFG::ConfigsExtensions::GetConfig(config.Game->LevelConfigs(), 0);
+    ASSERT_NE(level0, nullptr);
+    const auto model = ECS::Game::RulesModel::SolveLevel(*level0, {.TutorialStop = true, .WaitForTutorialStop = true});
+    ASSERT_TRUE(model.Solved) << model.Failure;
+    ASSERT_EQ(model.Fills.size(), 2u);
+    EXPECT_TRUE(model.Fills[1].AtTutorialStop);
+    EXPECT_EQ(model.Fills[1].TapTick, stop);
+    for (const int offset : {-1, 0, 1})
+        for (const bool fits : {true, false}) {
+            GameHarness h(assets.Dir());
+            startRun(h);
+            h.Frames(stop - 1 + offset);
+            h.TapTile(fits ? DominoComponent{5, 2} : DominoComponent{1, 1});
+            h.Frames(1);
+            const EGameStage end = fits ? EGameStage::LevelCompleted : EGameStage::GameOver;
+            EXPECT_TRUE(h.RunUntil([&] { return h.Stage() == end; }, 15))
+                << "tap " << offset << " tick(s) from the stop, " << (fits ? "fitting" : "wrong") << ": stage "
+                << static_cast<int>(h.Stage());
+        }
 }

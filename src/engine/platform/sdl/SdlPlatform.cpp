@@ -26,6 +26,11 @@ SdlPlatform::SdlPlatform(const WindowDesc& desc) : _desc(desc) {
     // A touch is reported as a touch only: no synthetic mouse presses, and no touches from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (!desc.AppId.empty()) {
+        // Read by SDL's X11 and Wayland drivers from the environment; a value the user set stays.
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", desc.AppId.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", desc.AppId.c_str(), 0);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         Fail("the video system does not start");
 
@@ -249,6 +254,14 @@ void SdlPlatform::ToggleFullscreen() {
 
 bool SdlPlatform::IsFullscreen() const {
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+std::string ExecutableDirectory() {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    std::string directory(path);
+    SDL_free(path);
+    return directory;
 }
 
 } // namespace engine

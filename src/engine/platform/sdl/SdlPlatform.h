@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 struct SDL_Window;
@@ -66,5 +67,9 @@ private:
     std::unordered_map<int, void*> _gamepads; // instance id -> SDL_GameController*
     std::function<void(bool)> _suspendListener;
 };
+
+// The folder of the running executable, with a trailing slash (SDL_GetBasePath); empty when the
+// system cannot tell. Needs no window and no SDL_Init.
+std::string ExecutableDirectory();
 
 } // namespace engine

@@ -19,6 +19,9 @@ struct WindowDesc {
     // When positive, every frame lasts this long for the game whatever the clock says (for
     // pictures that repeat exactly).
     double FixedFrameSeconds = 0.0;
+    // The window's class on X11 and application id on Wayland, so the desktop pairs the window
+    // with the installed desktop entry of that name (and its icon). Empty: the program's name.
+    std::string AppId{};
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
@@ -30,13 +31,19 @@ void PoolFraming::Fit() {
     const engine::Camera* camera = Target.Get();
     if (!camera) return;
     const PlayLayout layout = PlayLayout::For(camera->Aspect());
-    const ScreenRect& tiles = layout.Tiles;
+    ScreenRect tiles = layout.Tiles;
+    if (Screen) {
+        const glm::vec2 safeLow = Screen->SafeArea().MinFraction(Screen->ViewportSize());
+        const glm::vec2 safeHigh = Screen->SafeArea().MaxFraction(Screen->ViewportSize());
+        tiles = {std::max(tiles.X0, safeLow.x), std::max(tiles.Y0, safeLow.y), std::min(tiles.X1, safeHigh.x),
+                 std::min(tiles.Y1, safeHigh.y)};
+    }
     const glm::vec2 low = OnPlane(*camera, Distance, tiles.X0, tiles.Y0), high = OnPlane(*camera, Distance, tiles.X1, tiles.Y1);
     const int columns = layout.Landscape ? 2 : std::max(Slots, 1);
     const int rows = (std::max(Slots, 1) + columns - 1) / columns;
     // Room across for the dot labels beside the last column's tiles.
-    const float scale = std::min({MaxScale, (high.x - low.x) / (static_cast<float>(columns) * Spacing + 0.7f),
-                                  (high.y - low.y) / (static_cast<float>(rows) * RowHeight)});
+    const float scale = std::max(0.0f, std::min({MaxScale, (high.x - low.x) / (static_cast<float>(columns) * Spacing + 0.7f),
+                                                 (high.y - low.y) / (static_cast<float>(rows) * RowHeight)}));
     const glm::vec2 centre = 0.5f * (low + high);
     GetTransform().SetLocalPosition({centre.x, centre.y, Distance});
     GetTransform().SetLocalScale(glm::vec3(scale));

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Camera;
+class Input;
 class TextLabel;
 } // namespace engine
 
@@ -18,12 +19,14 @@ namespace ECS::Game::Views::Look {
 // landscape, scaled to fit the tray's tile area and never above `MaxScale`. The tray panel
 // (`Tray`, a child of the camera holding a unit square facing it) is stretched over the
 // layout's tray rectangle, `TrayDepth` behind the pool's plane, and `Caption` (another) over
-// its caption band.
+// its caption band. With a `Screen`, the tiles keep inside its safe area (above a home
+// indicator, between the side insets of a notch); the tray still reaches the screen's edges.
 class PoolFraming final : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> Target;
     engine::Transform* Tray = nullptr;
     engine::Transform* Caption = nullptr;
+    const engine::Input* Screen = nullptr;
     float Distance = 6.5f;
     float TrayDepth = 0.4f;
     int Slots = 4;

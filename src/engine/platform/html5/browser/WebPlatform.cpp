@@ -14,14 +14,26 @@
 namespace engine {
 namespace {
 
-// The canvas's box on the page: left, top, width, height in CSS pixels.
+// The canvas's box on the page: left, top, width, height in CSS pixels; then how far the
+// viewport's safe-area insets (the padding env(safe-area-inset-*) gives the page's #safe-area
+// probe) reach into the canvas from its left, top, right and bottom edge.
 EM_JS(void, pippath_canvas_box, (const char* selector, double* out), {
     const canvas = document.querySelector(UTF8ToString(selector));
-    const r = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0, width: 1, height: 1 };
-    HEAPF64[out >> 3] = r.left;
-    HEAPF64[(out >> 3) + 1] = r.top;
-    HEAPF64[(out >> 3) + 2] = r.width;
-    HEAPF64[(out >> 3) + 3] = r.height;
+    const r = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0, width: 1, height: 1, right: 1, bottom: 1 };
+    const at = out >> 3;
+    HEAPF64[at] = r.left;
+    HEAPF64[at + 1] = r.top;
+    HEAPF64[at + 2] = r.width;
+    HEAPF64[at + 3] = r.height;
+    const probe = document.getElementById("safe-area");
+    const style = probe ? getComputedStyle(probe) : null;
+    const inset = (name) => (style ? parseFloat(style[name]) || 0 : 0);
+    const root = document.documentElement;
+    const width = root.clientWidth || window.innerWidth, height = root.clientHeight || window.innerHeight;
+    HEAPF64[at + 4] = Math.max(0, inset("paddingLeft") - r.left);
+    HEAPF64[at + 5] = Math.max(0, inset("paddingTop") - r.top);
+    HEAPF64[at + 6] = Math.max(0, inset("paddingRight") - (width - r.right));
+    HEAPF64[at + 7] = Math.max(0, inset("paddingBottom") - (height - r.bottom));
 });
 
 EM_JS(void, pippath_first_frame, (), {
@@ -129,15 +141,21 @@ void WebPlatform::SetCallbacks(bool installed) {
 }
 
 void WebPlatform::UpdateCanvasSize() {
-    double box[4] = {0.0, 0.0, 1.0, 1.0};
+    double box[8] = {0.0, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0};
     pippath_canvas_box(_desc.Canvas.c_str(), box);
     _cssOrigin = {static_cast<float>(box[0]), static_cast<float>(box[1])};
     _cssSize = {static_cast<float>(std::max(box[2], 1.0)), static_cast<float>(std::max(box[3], 1.0))};
-    const glm::ivec2 wanted = BackingSize(_cssSize, emscripten_get_device_pixel_ratio());
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const glm::ivec2 wanted = BackingSize(_cssSize, _desc.MaxPixelRatio > 0.0 ? std::min(ratio, _desc.MaxPixelRatio) : ratio);
     if (wanted != _drawable) {
         emscripten_set_canvas_element_size(_desc.Canvas.c_str(), wanted.x, wanted.y);
         _drawable = wanted;
     }
+    const float toX = static_cast<float>(_drawable.x) / _cssSize.x, toY = static_cast<float>(_drawable.y) / _cssSize.y;
+    _safeArea = {.Left = static_cast<float>(box[4]) * toX,
+                 .Top = static_cast<float>(box[5]) * toY,
+                 .Right = static_cast<float>(box[6]) * toX,
+                 .Bottom = static_cast<float>(box[7]) * toY};
 }
 
 glm::vec2 WebPlatform::PagePointToDrawable(double clientX, double clientY) const {

@@ -17,11 +17,16 @@ struct WebPlatformDesc {
     bool Antialias = true;
     // When positive, every frame lasts this long for the game whatever the clock says.
     double FixedFrameSeconds = 0.0;
+    // The most drawing-buffer pixels per CSS pixel: phones report 3 and more, which costs more
+    // than twice the pixels of 2 for little to see. Zero or less: the device's full ratio.
+    double MaxPixelRatio = 2.0;
 };
 
 // The browser platform: a WebGL2 context on the page's canvas, its drawing buffer kept at the
-// canvas's CSS size times the device pixel ratio (checked every frame, so resizes and rotation
-// follow), touch, mouse, the keyboard's game keys and gamepads (standard mapping, read each frame). Touches are handled (the browser
+// canvas's CSS size times the device pixel ratio (at most MaxPixelRatio; checked every frame, so
+// resizes and rotation follow), the safe area from the page's env(safe-area-inset-*) (the
+// page's #safe-area probe, see web/index.html) over the canvas, touch, mouse, the keyboard's
+// game keys and gamepads (standard mapping, read each frame). Touches are handled (the browser
 // neither scrolls, zooms nor emulates a mouse for them). A hidden page or a window that loses the
 // focus is reported to the game as a focus loss (Input::FocusLost). While the page is hidden the platform
 // is suspended and its listeners are told; the web main loop pauses with it. Never blocks.
@@ -37,6 +42,7 @@ public:
     bool PollEvents(Input& input) override;
     double FrameDeltaSeconds() override;
     glm::ivec2 DrawableSize() const override { return _drawable; }
+    SafeAreaInsets SafeArea() const override { return _safeArea; }
     bool IsSuspended() const override { return _suspended; }
     // The browser shows the frame when the animation-frame callback returns: nothing to swap.
     // The first call tells the page (Module.onFirstFrame) that the game is on screen.
@@ -70,6 +76,7 @@ private:
     glm::ivec2 _drawable{1, 1};
     glm::vec2 _cssOrigin{0.0f};
     glm::vec2 _cssSize{1.0f};
+    SafeAreaInsets _safeArea{};
     BrowserEventQueue _events;
     std::vector<GamepadButtons> _pads;
     std::vector<std::function<void(bool)>> _suspendListeners;
