@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-ChildRun RunChild(const std::vector<std::string>& args) {
+ChildRun RunChild(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
     ChildRun run;
     int out[2];
     if (args.empty() || ::pipe(out) != 0) return run;
@@ -73,7 +73,12 @@ ChildRun RunChild(const std::vector<std::string>& args) {
     argv.push_back(nullptr);
     pid_t pid = 0;
     run.StartNs = SteadyNs();
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    std::vector<std::string> envCopy = environment;
+    std::vector<char*> env;
+    for (auto& e : envCopy) env.push_back(e.data());
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back(nullptr);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     if (spawned != 0) {
@@ -89,6 +94,10 @@ ChildRun RunChild(const std::vector<std::string>& args) {
     run.WallMs = static_cast<double>(SteadyNs() - run.StartNs) / 1e6;
     run.PeakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (const auto at = run.Output.find("peak_rss_kb "); at != std::string::npos) {
+        run.PeakRssMb = static_cast<double>(std::stoll(run.Output.substr(at + 12))) / 1024.0;
+        run.PeakRssOwn = true;
+    }
     if (const auto at = run.Output.find("first_present_ns "); at != std::string::npos)
         run.FirstPresentMs = static_cast<double>(std::stoll(run.Output.substr(at + 17)) - run.StartNs) / 1e6;
     return run;

@@ -11,12 +11,17 @@ struct ChildRun {
     std::string Output;         // standard output (standard error is discarded)
     long long StartNs = 0;      // steady clock, just before the start
     double WallMs = 0.0;        // start to exit
-    double PeakRssMb = 0.0;     // the child's peak resident set
+    // The child's peak resident set: the "peak_rss_kb N" it printed (its own VmHWM), else
+    // wait4's ru_maxrss, which a child started from this process inherits from it (the figure is
+    // then never below this process's own peak).
+    double PeakRssMb = 0.0;
+    bool PeakRssOwn = false;    // PeakRssMb came from the child itself
     double FirstPresentMs = -1; // start to the "first_present_ns" the program printed, if any
 };
 
-// Runs `argv` (argv[0] a path) without a shell and waits for it.
-ChildRun RunChild(const std::vector<std::string>& argv);
+// Runs `argv` (argv[0] a path) without a shell and waits for it; `environment` entries
+// ("NAME=value") are added to this process's environment for the child.
+ChildRun RunChild(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {});
 
 // A program built next to the benchmark binary's folder: "<build>/<name>"; "bench/" for
 // the programs built with the benchmarks.

@@ -63,7 +63,8 @@ double Median(std::vector<double> values) {
 
 // Peak memory of the game in a 1280x720 window once "Level_0" waits for a tap (160 frames of
 // 1/60 s from a first start: the screenshot mode steps a fixed frame time), next to the bare
-// reference window and the bare window drawing one shaded triangle. ratio = game / bare.
+// reference window and the bare window drawing one shaded triangle. ratio = game / bare. Each
+// program reports its own peak (VmHWM); wait4's figure would include this process's own peak.
 void WindowedGamePeakMemory(benchmark::State& state) {
     if (!bench::HaveDisplay()) return state.SkipWithError("no X display and no Xvfb");
     const auto dir = std::filesystem::temp_directory_path() / ("pippath-bench-" + std::to_string(std::random_device{}()));
@@ -74,9 +75,10 @@ void WindowedGamePeakMemory(benchmark::State& state) {
         std::filesystem::create_directories(dir);
         const auto b = bench::RunChild({bare});
         const auto t = bench::RunChild({bare, "--triangle"});
-        const auto g = bench::RunChild({bench::BuiltProgram("pippath"), "--frames", "160", "--window", "1280x720",
+        const auto g = bench::RunChild({bench::BuiltProgram("pippath"), "--frames", "160", "--window", "1280x720", "--stats",
                                         "--data-dir", dir.string() + "/", "--screenshot", (dir / "last.png").string()});
         if (!b.Ok || !t.Ok || !g.Ok) return state.SkipWithError("a windowed run failed");
+        if (!b.PeakRssOwn || !t.PeakRssOwn || !g.PeakRssOwn) return state.SkipWithError("a program did not report its peak");
         state.SetIterationTime(g.WallMs / 1000.0);
         game.push_back(g.PeakRssMb);
         bareMb.push_back(b.PeakRssMb);
@@ -89,5 +91,50 @@ void WindowedGamePeakMemory(benchmark::State& state) {
     state.counters["ratio"] = Median(game) / Median(bareMb);
 }
 BENCHMARK(WindowedGamePeakMemory)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Launch to the first presented frame of the game (`--frames 1`, a first start) next to the bare
+// window, in turns: on this machine's audio as it is (no device: the failed open must not hold
+// the window up) and with SDL's dummy driver (a device that opens). ratio = game / bare first
+// present; wall_ratio = the game's whole run over the bare program's whole run.
+void GameStartupToFirstPresent(benchmark::State& state) {
+    if (!bench::HaveDisplay()) return state.SkipWithError("no X display and no Xvfb");
+    const auto dir = std::filesystem::temp_directory_path() / ("pippath-bench-" + std::to_string(std::random_device{}()));
+    const std::string bare = bench::BuiltProgram("bench/bare-gl-window");
+    std::vector<double> bareMs, bareWall, gameMs, gameWall, deviceMs, deviceWall;
+    const std::vector<std::string> game{bench::BuiltProgram("pippath"), "--frames", "1", "--stats", "--data-dir",
+                                        dir.string() + "/"};
+    bool deviceFirst = false;
+    for (auto _ : state) {
+        const auto b = bench::RunChild({bare});
+        // The two game runs swap places each time, so neither always follows the bare one.
+        bench::ChildRun g, d;
+        for (int run = 0; run < 2; ++run) {
+            std::filesystem::remove_all(dir);
+            if ((run == 0) == deviceFirst) d = bench::RunChild(game, {"SDL_AUDIODRIVER=dummy"});
+            else g = bench::RunChild(game);
+        }
+        deviceFirst = !deviceFirst;
+        if (!b.Ok || !g.Ok || !d.Ok || b.FirstPresentMs < 0 || g.FirstPresentMs < 0 || d.FirstPresentMs < 0)
+            return state.SkipWithError("a start-up run failed");
+        state.SetIterationTime(g.FirstPresentMs / 1000.0);
+        bareMs.push_back(b.FirstPresentMs);
+        bareWall.push_back(b.WallMs);
+        gameMs.push_back(g.FirstPresentMs);
+        gameWall.push_back(g.WallMs);
+        deviceMs.push_back(d.FirstPresentMs);
+        deviceWall.push_back(d.WallMs);
+    }
+    std::filesystem::remove_all(dir);
+    const double bareMedian = Median(bareMs), bareWallMedian = Median(bareWall);
+    state.counters["bare_ms"] = bareMedian;
+    state.counters["bare_wall_ms"] = bareWallMedian;
+    state.counters["game_ms"] = Median(gameMs);
+    state.counters["game_device_ms"] = Median(deviceMs);
+    state.counters["ratio"] = Median(gameMs) / bareMedian;
+    state.counters["device_ratio"] = Median(deviceMs) / bareMedian;
+    state.counters["wall_ratio"] = Median(gameWall) / bareWallMedian;
+    state.counters["device_wall_ratio"] = Median(deviceWall) / bareWallMedian;
+}
+BENCHMARK(GameStartupToFirstPresent)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,12 +2,14 @@
 // 3.3 core context, built against SDL and GL only. It presents one cleared frame; with
 // --triangle it also draws one triangle with the smallest shader program, which is the least
 // that any program drawing with shaders pays (Mesa's software renderer compiles shaders with
-// LLVM). Prints "first_present_ns N" on the steady clock.
+// LLVM). Prints "first_present_ns N" on the steady clock and, at exit, "peak_rss_kb N" (its own
+// VmHWM: a parent's getrusage of this child would include the parent's own high-water mark).
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <SDL.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -74,5 +76,11 @@ int main(int argc, char** argv) {
     SDL_Quit();
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(presented.time_since_epoch()).count();
     std::printf("first_present_ns %lld\n", static_cast<long long>(ns));
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status))
+            if (std::strncmp(line, "VmHWM:", 6) == 0) std::printf("peak_rss_kb %lld\n", std::atoll(line + 6));
+        std::fclose(status);
+    }
     return 0;
 }

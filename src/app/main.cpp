@@ -2,6 +2,7 @@
 // random seed, the autoplay player and how long to run; the game itself reads none of them.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -37,6 +38,7 @@ const CLI::Validator WholeNumber(
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     CLI::App cli{"Pip Path: tap domino tiles into the gaps of the track"};
     cli.set_version_flag("--version", std::string("Pip Path ") + PIPPATH_VERSION);
     Runtime::Composition::LaunchOptions options;
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.Seed, "Seed of the engine's random generator");
     cli.add_option("--window", window, "Window size WxH (headless: the drawable size)")->default_str("1280x720");
     cli.add_flag("--fullscreen", options.Fullscreen, "Start in full screen");
+    cli.add_flag("--stats", options.Stats,
+                 "On exit, print the time to the first presented frame, frame-time percentiles and peak memory");
     bool verbose = false;
     std::string logLevel;
     cli.add_flag("--verbose,-v", verbose, "Trace what the game does on standard error (same as --log debug)");
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pippath: --window expects WxH, e.g. 540x960 (64 to 16384 pixels a side)\n");
         return 2;
     }
+    options.Started = started;
     options.BuildDirectory = PIPPATH_BUILD_DIR;
     options.BuildAssets = PIPPATH_ASSETS_DIR;
     if (levelsOption->count() > 0) options.Levels = static_cast<int>(levels);

@@ -13,6 +13,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/sdl/EngineStages.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/system/ProcessMemory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/NullRenderBackend.h"
@@ -133,6 +134,7 @@ int Run(const Options& o) {
         const auto presented = window->FirstPresentTime().time_since_epoch();
         std::printf("first_present_ns %lld\n",
                     static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(presented).count()));
+        std::printf("peak_rss_kb %lld\n", static_cast<long long>(engine::PeakResidentKib()));
     }
     std::fflush(stdout);
     return 0;

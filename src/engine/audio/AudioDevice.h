@@ -44,6 +44,10 @@ public:
     // Once per frame: advances the backend and forgets finished one-shots.
     void Update(double deltaSeconds);
 
+    // The program is ending: sound stops and the backend starts closing its device while the
+    // rest of the program shuts down (see IAudioBackend::BeginClose).
+    void BeginClose() { _backend->BeginClose(); }
+
     IAudioBackend& Backend() { return *_backend; }
     const std::string& ResourceRoot() const { return _root; }
 

@@ -32,6 +32,9 @@ public:
     virtual void SetDeviceSuspended(bool suspended) = 0;
     // Advances the backend's clock (the null backend ends voices by it).
     virtual void Update(double deltaSeconds) = 0;
+    // The program is ending: stop every voice and start closing the device without waiting for
+    // it (the destructor waits). Later calls play silently. No effect by default.
+    virtual void BeginClose() {}
 };
 
 } // namespace engine

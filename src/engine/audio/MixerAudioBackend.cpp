@@ -1,6 +1,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include "engine/audio/MixerLibrary.h"
+#include "engine/audio/SdlSubsystemLock.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -23,20 +24,23 @@ int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0
 } // namespace
 
 MixerAudioBackend::MixerAudioBackend() : _mixer(MixerLibrary::Get()), _channels(VoiceCount) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw std::runtime_error(fmt::format("Cannot start audio: {}", SDL_GetError()));
-    if (_mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        const std::string error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error(fmt::format("Cannot open the audio device: {}", error));
+    {
+        std::lock_guard lock(SdlSubsystemLock());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            throw std::runtime_error(fmt::format("Cannot start audio: {}", SDL_GetError()));
     }
+    // SDL's audio subsystem is not shut down again, on failure nor in the destructor: its ALSA
+    // driver's device-watch thread only notices the request on its next 100 ms tick, and waiting
+    // for that would hold up whoever stops audio (and, through the subsystem lock, the program's
+    // exit). The subsystem is a few idle threads; it goes with the process.
+    if (_mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+        throw std::runtime_error(fmt::format("Cannot open the audio device: {}", Mix_GetError()));
     _mixer.AllocateChannels(VoiceCount);
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
     _mixer.HaltChannel(-1);
     _mixer.CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<AudioClip> MixerAudioBackend::LoadClip(const std::string& filePath, const std::string& resourcePath) {

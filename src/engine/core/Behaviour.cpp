@@ -1,6 +1,8 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 
@@ -8,6 +10,12 @@ void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     SyncState();
+}
+
+void Behaviour::SetLive(bool live) {
+    _live = live;
+    if (_registryIndex < 0) return;
+    if (Scene* scene = GetGameObject().GetScene()) scene->Manager().NoteBehaviourLive(*this, live);
 }
 
 bool Behaviour::IsActiveAndEnabled() const {
@@ -25,10 +33,10 @@ void Behaviour::SyncState() {
     // Re-read: Awake may have changed the object or this behaviour.
     const bool wanted = _awoken && _enabled && GetGameObject().ActiveInHierarchy();
     if (wanted && !_live) {
-        _live = true;
+        SetLive(true);
         OnEnable();
     } else if (!wanted && _live) {
-        _live = false;
+        SetLive(false);
         OnDisable();
     }
 }
@@ -36,7 +44,7 @@ void Behaviour::SyncState() {
 void Behaviour::RunDestroyHooks() {
     if (_finished) return;
     if (_live) {
-        _live = false;
+        SetLive(false);
         OnDisable();
     }
     _finished = true;

@@ -13,6 +13,8 @@ namespace engine {
 // - OnDestroy: once, when destroyed, after OnDisable; only if Awake ran.
 class Behaviour : public Component {
 public:
+    Behaviour() : Component(this) {}
+
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
@@ -34,6 +36,8 @@ private:
 
     bool _enabled = true;
     bool _awoken = false;
+    void SetLive(bool live);
+
     bool _live = false; // OnEnable ran and OnDisable has not
     bool _started = false;
     bool _finished = false;

@@ -3,6 +3,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -16,12 +17,18 @@ public:
     // on its own (logged as an error); destroy its game object instead.
     void Destroy() override;
 
+    // This component as a behaviour, or null: what a dynamic_cast would answer, without one (the
+    // object tree asks it for every component whenever an object is activated or made).
+    Behaviour* AsBehaviour() const { return _asBehaviour; }
+
 protected:
     Component() : Object("") {}
+    explicit Component(Behaviour* self) : Object(""), _asBehaviour(self) {}
 
 private:
     friend class GameObject;
     GameObject* _gameObject = nullptr;
+    Behaviour* _asBehaviour = nullptr;
 };
 
 } // namespace engine

@@ -52,7 +52,7 @@ void GameObject::RefreshActiveInHierarchy() {
     _activeInHierarchy = now;
     // Index loops: a hook may add components or children.
     for (size_t i = 0; i < _components.size(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(_components[i].get())) behaviour->SyncState();
+        if (auto* behaviour = _components[i]->AsBehaviour()) behaviour->SyncState();
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->RefreshActiveInHierarchy();
 }
 
@@ -62,7 +62,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->SetName(Name());
     Component& added = *component;
     _components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&added)) {
+    if (auto* behaviour = added.AsBehaviour()) {
         _scene->Manager().RegisterBehaviour(*behaviour);
         behaviour->SyncState();
     }
@@ -95,7 +95,7 @@ void GameObject::RunDestroySequence() {
     MarkForDestroy();
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->RunDestroySequence();
     for (size_t i = 0; i < _components.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(_components[i].get())) {
+        if (auto* behaviour = _components[i]->AsBehaviour()) {
             behaviour->RunDestroyHooks();
             _scene->Manager().UnregisterBehaviour(*behaviour);
         }
@@ -115,7 +115,7 @@ void GameObject::DestroyComponentNow(Component& component) {
                            [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
     if (it == _components.end()) return;
     component.MarkForDestroy();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.AsBehaviour()) {
         behaviour->RunDestroyHooks();
         _scene->Manager().UnregisterBehaviour(*behaviour);
     }

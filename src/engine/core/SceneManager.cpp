@@ -302,21 +302,33 @@ void SceneManager::EndOfFrame() {
 void SceneManager::RegisterBehaviour(Behaviour& behaviour) {
     behaviour._registryIndex = static_cast<int>(_behaviours.size());
     _behaviours.push_back(&behaviour);
+    _behaviourLive.push_back(behaviour._live ? 1 : 0);
 }
 
 void SceneManager::UnregisterBehaviour(Behaviour& behaviour) {
     const int index = behaviour._registryIndex;
     if (index >= 0 && index < static_cast<int>(_behaviours.size()) && _behaviours[index] == &behaviour) {
         _behaviours[index] = nullptr;
+        _behaviourLive[index] = 0;
         _behaviourHoles = true;
     }
     behaviour._registryIndex = -1;
 }
 
+void SceneManager::NoteBehaviourLive(const Behaviour& behaviour, bool live) {
+    const int index = behaviour._registryIndex;
+    if (index >= 0 && index < static_cast<int>(_behaviours.size()) && _behaviours[index] == &behaviour)
+        _behaviourLive[index] = live ? 1 : 0;
+}
+
 void SceneManager::CompactBehaviours() {
     if (!_behaviourHoles || _behaviourIteration > 0) return;
     std::erase(_behaviours, nullptr);
-    for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_registryIndex = static_cast<int>(i);
+    _behaviourLive.resize(_behaviours.size());
+    for (size_t i = 0; i < _behaviours.size(); ++i) {
+        _behaviours[i]->_registryIndex = static_cast<int>(i);
+        _behaviourLive[i] = _behaviours[i]->_live ? 1 : 0;
+    }
     _behaviourHoles = false;
 }
 
@@ -324,6 +336,7 @@ void SceneManager::StartAndUpdateBehaviours() {
     ++_behaviourIteration;
     const size_t count = _behaviours.size();
     for (size_t i = 0; i < count; ++i) {
+        if (!_behaviourLive[i]) continue;
         Behaviour* b = _behaviours[i];
         if (b && b->_live && !b->_started) {
             b->_started = true;
@@ -331,6 +344,7 @@ void SceneManager::StartAndUpdateBehaviours() {
         }
     }
     for (size_t i = 0; i < count; ++i) {
+        if (!_behaviourLive[i]) continue;
         Behaviour* b = _behaviours[i];
         if (b && b->_live && b->_started) b->Update();
     }

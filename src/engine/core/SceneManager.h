@@ -124,6 +124,8 @@ private:
     void RegisterBehaviour(Behaviour& behaviour);
     void UnregisterBehaviour(Behaviour& behaviour);
     void CompactBehaviours();
+    // Called by a behaviour whose OnEnable / OnDisable state changed.
+    void NoteBehaviourLive(const Behaviour& behaviour, bool live);
     bool Advance(PendingOperation& pending);
     void CompleteLoad(PendingOperation& pending);
     void CompleteUnload(PendingOperation& pending);
@@ -142,6 +144,10 @@ private:
     bool _advancingOperations = false;
     std::vector<Ref<Object>> _pendingDestroy;
     std::vector<Behaviour*> _behaviours;
+    // Parallel to _behaviours: 1 while the behaviour is live. The frame loops read this packed
+    // array, so the thousands of behaviours of deactivated objects cost a byte each, not a
+    // pointer chase into cold memory.
+    std::vector<uint8_t> _behaviourLive;
     int _behaviourIteration = 0;
     bool _behaviourHoles = false;
     std::vector<std::pair<int, std::function<void()>>> _assetHandlers;

@@ -203,7 +203,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 scale = LossyScale();
 
     auto& from = OwnerList(go);
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &go; });
+    // From the back: an object is usually moved soon after it was made (the last of its list).
+    const auto rit = std::find_if(from.rbegin(), from.rend(), [&](const auto& o) { return o.get() == &go; });
+    const auto it = std::prev(rit.base());
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     go._parent = newParent;

@@ -29,15 +29,18 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Register(BoxCollider& collider) {
-    if (std::find(_colliders.begin(), _colliders.end(), &collider) != _colliders.end()) return;
+    // A collider registers itself once, from OnEnable, and keeps the flag: no search needed.
+    if (collider._registered) return;
     _colliders.push_back(&collider);
     _boxes.emplace_back();
     _stale = true;
 }
 
 void PhysicsWorld::Unregister(BoxCollider& collider) {
-    auto it = std::find(_colliders.begin(), _colliders.end(), &collider);
-    if (it == _colliders.end()) return;
+    // From the back: the most recent colliders go first more often than not.
+    const auto rit = std::find(_colliders.rbegin(), _colliders.rend(), &collider);
+    if (rit == _colliders.rend()) return;
+    const auto it = std::prev(rit.base());
     _boxes.erase(_boxes.begin() + (it - _colliders.begin()));
     _colliders.erase(it);
 }

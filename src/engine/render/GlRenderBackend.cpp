@@ -79,7 +79,7 @@ struct GpuTexture {
 
 struct GlRenderBackend::State {
     EGlDialect Dialect = EGlDialect::Desktop33;
-    // LitTextured is built on the first textured material: most scenes never need it.
+    // Built on first use; LitTextured on the first textured material (most scenes never need it).
     Program Lit, LitTextured, Outline, BatchProgram;
     std::unordered_map<uint64_t, GpuMesh> Meshes;
     std::unordered_map<uint64_t, GpuTexture> Textures;
@@ -170,8 +170,9 @@ struct GlRenderBackend::State {
 GlRenderBackend::GlRenderBackend(EGlDialect dialect) : _state(std::make_unique<State>()) {
     auto& s = *_state;
     s.Dialect = dialect;
-    s.Lit.Build(dialect, GlShaders::LitVertex, GlShaders::LitFragment);
-    s.Outline.Build(dialect, GlShaders::OutlineVertex, GlShaders::OutlineFragment);
+    // The lit and outline programs are built on their first draw: the first frame of a program
+    // (a splash, a menu) often draws only batches, and each GLSL compile costs milliseconds on a
+    // software renderer.
     s.BatchProgram.Build(dialect, GlShaders::BatchVertex, GlShaders::BatchFragment);
     glGenVertexArrays(1, &s.BatchVao);
     glGenBuffers(1, &s.BatchVbo);
@@ -202,9 +203,8 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteVertexArrays(1, &s.BatchVao);
     glDeleteBuffers(1, &s.BatchVbo);
     glDeleteBuffers(1, &s.BatchIbo);
-    glDeleteProgram(s.Lit.Id);
-    if (s.LitTextured.Id) glDeleteProgram(s.LitTextured.Id);
-    glDeleteProgram(s.Outline.Id);
+    for (const Program* p : {&s.Lit, &s.LitTextured, &s.Outline})
+        if (p->Id) glDeleteProgram(p->Id);
     glDeleteProgram(s.BatchProgram.Id);
 }
 
@@ -245,7 +245,7 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
     bool setUp[2] = {false, false}; // per program variant, for this call
     auto use = [&](bool textured) {
         Program& p = textured ? s.LitTextured : s.Lit;
-        if (textured && !p.Id) p.Build(s.Dialect, GlShaders::LitVertex, GlShaders::LitFragment, "#define TEXTURED\n");
+        if (!p.Id) p.Build(s.Dialect, GlShaders::LitVertex, GlShaders::LitFragment, textured ? "#define TEXTURED\n" : "");
         if (current == &p) return;
         current = &p;
         glUseProgram(p.Id);
@@ -305,6 +305,7 @@ void GlRenderBackend::DrawOutlines(const RenderView& view, std::span<const Outli
     auto& s = *_state;
     s.SetViewport(view.Viewport);
     auto& p = s.Outline;
+    if (!p.Id) p.Build(s.Dialect, GlShaders::OutlineVertex, GlShaders::OutlineFragment);
     glUseProgram(p.Id);
     glUniform2f(p["uViewportSize"], static_cast<float>(view.Viewport.z), static_cast<float>(view.Viewport.w));
     glEnable(GL_DEPTH_TEST);

@@ -15,7 +15,7 @@ namespace ExecuteEvents {
 // active and enabled.
 inline bool Receives(const Component* component) {
     if (!component || component->IsMarkedForDestroy()) return false;
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(component)) return behaviour->IsActiveAndEnabled();
+    if (const Behaviour* behaviour = component->AsBehaviour()) return behaviour->IsActiveAndEnabled();
     return component->GetGameObject().ActiveInHierarchy();
 }
 

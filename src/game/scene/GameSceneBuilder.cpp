@@ -1,4 +1,5 @@
 #include "game/scene/GameSceneBuilder.h"
+#include "game/views/look/TileCulling.h"
 
 #include <cmath>
 
@@ -145,6 +146,9 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     objects.Camera = &camera;
     objects.SceneData->MainCamera = &camera;
     look.SetLabelCamera(&camera);
+    auto& culling = cameraObject.AddComponent<Views::Look::TileCulling>();
+    culling.Target = &camera;
+    look.SetTileCulling(&culling);
 
     // The pool's tray and its tiles have a camera each, drawn after the scene's with the depth
     // cleared: nothing of the track covers them, and the tray no tile. The framings keep the tray on the layout's

@@ -4,6 +4,7 @@
 #include "game/config/PrefabsList.h"
 #include "game/systems/IDominoFabric.h"
 #include "game/views/IGameViewFactory.h"
+#include "game/views/MarkerViews.h"
 
 namespace ECS::Game::Systems {
 
@@ -18,7 +19,8 @@ public:
 
     DominoFabricLastNext(World& world, Views::IGameViewFactory& views,
                          Runtime::DataBase::General::GameCFG::IPrefabsBase& prefabs, engine::Random& random)
-        : _world(world), _views(views), _prefabs(prefabs.PrefabsList()), _random(random) {}
+        : _world(world), _views(views), _prefabs(prefabs.PrefabsList()), _random(random),
+          _root(&world.GetFilter<Inc<MonoLinkComponent<Views::DominoesRootView>>>()) {}
 
     Entity GetNewDomino(DominoFabricContext& context) override;
 
@@ -29,6 +31,7 @@ private:
     Views::IGameViewFactory& _views;
     Runtime::DataBase::General::GameCFG::PrefabsList _prefabs;
     engine::Random& _random;
+    Filter<Inc<MonoLinkComponent<Views::DominoesRootView>>>* _root;
 };
 
 } // namespace ECS::Game::Systems

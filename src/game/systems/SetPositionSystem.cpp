@@ -35,16 +35,7 @@ void SetPositionSystem::Execute(Entity entity) {
         return;
     }
 
-    {
-        FilterLock lock(*_settled);
-        const uint32_t count = _settled->Count();
-        for (uint32_t k = 0; k < count; ++k) {
-            const Entity other = _settled->GetEntity(k);
-            if (other == entity || !other.IsAlive()) continue;
-            const PositionComponent* otherPosition = other.TryGet<PositionComponent>();
-            if (otherPosition && otherPosition->Value == i) other.Get<DelayedDestroyComponent>() = DelayedDestroyComponent{0.0f, 0.0f};
-        }
-    }
+    RemoveSettledAt(i, entity);
 
     if (const auto* link = entity.TryGet<MonoLinkComponent<Views::DominoView>>(); link && link->View) {
         Views::DominoView& view = *link->View;
@@ -57,10 +48,50 @@ void SetPositionSystem::Execute(Entity entity) {
         const DominoComponent domino = entity.Get<DominoComponent>();
         view.SetDots(domino.SideValueA, domino.SideValueB);
     }
-    RecomputeGap();
+    _byIndex[i].push_back(entity);
+    _lastTile = entity;
+    _gapDirty = true;
 }
 
-void SetPositionSystem::RecomputeGap() {
+void SetPositionSystem::Run() {
+    _byIndex.clear();
+    _indexed = false;
+    _gapDirty = false;
+    _lastTile = Entity::Null();
+    // Also when a tile's step throws: the tiles applied before it keep a correct gap.
+    struct Finish {
+        SetPositionSystem& self;
+        ~Finish() {
+            if (self._gapDirty) self.RecomputeGap(self._lastTile);
+            self._byIndex.clear();
+        }
+    } finish{*this};
+    ReactiveSystem::Run();
+}
+
+void SetPositionSystem::RemoveSettledAt(int index, Entity except) {
+    if (!_indexed) {
+        _indexed = true;
+        FilterLock lock(*_settled);
+        const uint32_t count = _settled->Count();
+        for (uint32_t k = 0; k < count; ++k) {
+            const Entity e = _settled->GetEntity(k);
+            if (e.IsAlive()) _byIndex[e.Get<PositionComponent>().Value].push_back(e);
+        }
+    }
+    const auto it = _byIndex.find(index);
+    if (it == _byIndex.end()) return;
+    for (const Entity other : it->second) {
+        // Settled now: alive, still at this index, its own event consumed, not already going.
+        if (other == except || !other.IsAlive() || other.Has<EventAddComponent<PositionComponent>>() ||
+            other.Has<DelayedDestroyComponent>() || !other.Has<DominoComponent>())
+            continue;
+        const PositionComponent* otherPosition = other.TryGet<PositionComponent>();
+        if (otherPosition && otherPosition->Value == index) other.Get<DelayedDestroyComponent>() = DelayedDestroyComponent{0.0f, 0.0f};
+    }
+}
+
+void SetPositionSystem::RecomputeGap(Entity pending) {
     const int p = _player->Count() > 0 ? _player->Get<PlayerComponent>(0).CurrentDominoPositionIndex : 0;
     int gap = INT_MAX;
     std::vector<Entity> settled;
@@ -70,7 +101,7 @@ void SetPositionSystem::RecomputeGap() {
         settled.reserve(count);
         for (uint32_t k = 0; k < count; ++k) {
             const Entity e = _settled->GetEntity(k);
-            if (!e.IsAlive() || e.Has<DelayedDestroyComponent>()) continue;
+            if (e == pending || !e.IsAlive() || e.Has<DelayedDestroyComponent>()) continue;
             settled.push_back(e);
             const int index = e.Get<PositionComponent>().Value;
             if (e.Get<DominoComponent>() == DominoComponent::Empty && index > p && index < gap) gap = index;

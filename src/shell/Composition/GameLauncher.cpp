@@ -2,17 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <memory>
 #include <string>
 
+#include "engine/audio/BackgroundAudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FrameTimeStats.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/system/DataDirectoryLocator.h"
+#include "engine/platform/system/ProcessMemory.h"
+#include "engine/render/Font.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "shell/Autoplay/InGameMenuControls.h"
@@ -25,6 +31,27 @@ namespace {
 
 // A headless autoplay run that has not finished its levels in an hour of game time is stuck.
 constexpr long long StuckAfterFrames = 60LL * 60 * 60;
+
+double MillisecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The lines --stats prints: readable, and each value after a fixed key for scripts.
+void PrintStats(const LaunchOptions& o, const engine::SdlPlatform* window, engine::FrameTimeStats& frames) {
+    if (window && window->FirstPresentTime() != std::chrono::steady_clock::time_point{}) {
+        const auto first = window->FirstPresentTime();
+        std::printf("stats: first_present_ms %.1f first_present_ns %lld\n", MillisecondsBetween(o.Started, first),
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(first.time_since_epoch()).count()));
+    } else {
+        std::printf("stats: first_present_ms none (no window)\n");
+    }
+    std::printf("stats: frames %zu frame_ms p50 %.2f p95 %.2f p99 %.2f max %.2f\n", frames.Count(), frames.Percentile(50),
+                frames.Percentile(95), frames.Percentile(99), frames.Percentile(100));
+    const auto kib = static_cast<long long>(engine::PeakResidentKib());
+    std::printf("stats: peak_rss_kb %lld (%.1f MiB)\n", kib, static_cast<double>(kib) / 1024.0);
+    std::fflush(stdout);
+}
 
 } // namespace
 
@@ -67,6 +94,7 @@ int RunGame(const LaunchOptions& o) {
         return 2;
     }
     std::unique_ptr<engine::IPlatform> platform;
+    const engine::SdlPlatform* window = nullptr;
     PipPathGameDesc desc;
     desc.AssetsDirectory = assets.Directory;
     desc.DataDirectory = o.DataDirectory;
@@ -79,6 +107,8 @@ int RunGame(const LaunchOptions& o) {
         // picture. No multisampling: on a software GL it costs about 30 MB at 1280 x 720 (the
         // tiles' edges are soft enough without it).
         const bool picture = !o.Screenshot.empty();
+        // The font bakes (~15-20 ms, no GL) while SDL opens the window and its context.
+        desc.FontLoad = std::async(std::launch::async, [path = desc.FontPath.string()] { return engine::Font::Load(path); });
         auto sdl = std::make_unique<engine::SdlPlatform>(engine::WindowDesc{.Width = o.Width,
                                                                             .Height = o.Height,
                                                                             .Title = "Pip Path",
@@ -89,12 +119,11 @@ int RunGame(const LaunchOptions& o) {
                                                                             .FixedFrameSeconds = picture ? 1.0 / 60.0 : 0.0,
                                                                             .AppId = "org.pippath.PipPath"});
         desc.RenderBackend = std::make_unique<engine::GlRenderBackend>(sdl->Dialect());
-        try {
-            desc.AudioBackend = std::make_unique<engine::MixerAudioBackend>();
-        } catch (const std::exception& error) {
-            // A machine without a sound device still plays, silently.
-            engine::Log::Warning(std::string("pippath: no audio, playing silently: ") + error.what());
-        }
+        // The device opens on a worker while the window shows its first frames; a machine
+        // without a sound device still plays, silently (the backend logs why).
+        desc.AudioBackend = std::make_unique<engine::BackgroundAudioBackend>(
+            [] { return std::make_unique<engine::MixerAudioBackend>(); });
+        window = sdl.get();
         platform = std::move(sdl);
     }
     PipPathGame game(std::move(platform), std::move(desc));
@@ -109,8 +138,11 @@ int RunGame(const LaunchOptions& o) {
     engine::Application& app = game.App();
     long long frames = 0;
     const long long limit = o.Frames >= 0 ? o.Frames : (o.Headless && o.Levels >= 0 ? StuckAfterFrames : -1);
+    engine::FrameTimeStats frameTimes;
     while (!app.QuitRequested() && (limit < 0 || frames < limit)) {
+        const auto frameStart = std::chrono::steady_clock::now();
         RunFrameOrExit(app);
+        if (o.Stats) frameTimes.Add(MillisecondsBetween(frameStart, std::chrono::steady_clock::now()));
         ++frames;
         if (player && player->Done()) break;
     }
@@ -124,6 +156,7 @@ int RunGame(const LaunchOptions& o) {
             code = 1;
         }
     }
+    if (o.Stats) PrintStats(o, window, frameTimes);
     if (player && o.Levels >= 0 && !player->Done()) {
         engine::Log::Error(fmt::format("pippath: stopped after {} of {} levels", player->CompletedLevels(), o.Levels));
         code = 1;

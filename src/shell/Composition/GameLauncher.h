@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +34,11 @@ struct LaunchOptions {
     int Width = 1280;
     int Height = 720;
     bool Fullscreen = false;
+    // Print, on exit, when the first frame was presented, the frame-time percentiles of the run
+    // and the peak resident memory (standard output, "stats: ..." lines).
+    bool Stats = false;
+    // When the program started (the first present is reported from here).
+    std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
 };
 
 // Runs the game with these options on the desktop platform (or headless) until it quits, the

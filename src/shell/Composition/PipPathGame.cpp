@@ -81,6 +81,8 @@ PipPathGame::PipPathGame(std::unique_ptr<engine::IPlatform> platform, PipPathGam
 }
 
 PipPathGame::~PipPathGame() {
+    // The sound device closes on its own thread while the rest shuts down.
+    if (_audio) _audio->BeginClose();
     if (_projectContext) _projectContext->Dispose(); // scene containers end first
     for (int id : _handlers) _application->RemoveFrameHandler(id);
     // The GL objects go while the platform's context is still there.
@@ -102,7 +104,7 @@ void PipPathGame::CreateFrameServices(PipPathGameDesc& desc) {
     _events = std::make_unique<engine::ui::EventSystem>(app.Scenes(), app.GetInput());
     if (desc.RenderBackend) {
         _renderBackend = std::move(desc.RenderBackend);
-        _font = engine::Font::Load(desc.FontPath.string());
+        _font = desc.FontLoad.valid() ? desc.FontLoad.get() : engine::Font::Load(desc.FontPath.string());
         _renderer = std::make_unique<engine::Renderer>(app.Scenes(), *_renderBackend, *_font);
         _canvasLink = std::make_unique<engine::ui::CanvasRenderLink>(app.Scenes(), *_renderer);
     }

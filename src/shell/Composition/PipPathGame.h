@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ struct PipPathGameDesc {
     // Draws the frames (with the UI font); null: nothing is drawn and no font is loaded.
     std::unique_ptr<engine::IRenderBackend> RenderBackend = nullptr;
     std::filesystem::path FontPath = PIPPATH_FONT;
+    // The font being loaded elsewhere (a worker started before the window opens); not valid:
+    // FontPath is loaded here, when a render backend is given.
+    std::future<std::unique_ptr<engine::Font>> FontLoad{};
     // Plays the game's sound (the launcher picks the platform's); null: silent.
     std::unique_ptr<engine::IAudioBackend> AudioBackend = nullptr;
 };

@@ -1,10 +1,12 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
+#include "engine/audio/SdlSubsystemLock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <mutex>
 #include <fmt/format.h>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +18,11 @@ constexpr const char* HeadlessHint = "Run with --headless to play without a wind
 
 [[noreturn]] void Fail(const char* what) {
     throw std::runtime_error(fmt::format("Cannot open the game window: {} ({}). {}", what, SDL_GetError(), HeadlessHint));
+}
+
+void QuitVideo() {
+    std::lock_guard lock(SdlSubsystemLock());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
 double Seconds(uint64_t ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
@@ -31,8 +38,11 @@ SdlPlatform::SdlPlatform(const WindowDesc& desc) : _desc(desc) {
         SDL_setenv("SDL_VIDEO_X11_WMCLASS", desc.AppId.c_str(), 0);
         SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", desc.AppId.c_str(), 0);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-        Fail("the video system does not start");
+    {
+        std::lock_guard lock(SdlSubsystemLock());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+            Fail("the video system does not start");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -55,13 +65,13 @@ SdlPlatform::SdlPlatform(const WindowDesc& desc) : _desc(desc) {
         _window = SDL_CreateWindow(desc.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     }
     if (!_window) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        QuitVideo();
         Fail("the window cannot be created");
     }
     _context = SDL_GL_CreateContext(_window);
     if (!_context) {
         SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        QuitVideo();
         Fail("no OpenGL 3.3 core context");
     }
     if (desc.VSync && SDL_GL_SetSwapInterval(1) != 0) Log::Info("vsync is not available; the frame cap paces frames");
@@ -73,6 +83,7 @@ SdlPlatform::~SdlPlatform() {
     for (auto& [id, pad] : _gamepads) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
+    std::lock_guard lock(SdlSubsystemLock());
     if (_gamepadsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
@@ -230,9 +241,13 @@ void SdlPlatform::Present() {
     if (_firstPresent == std::chrono::steady_clock::time_point{}) _firstPresent = std::chrono::steady_clock::now();
     // Gamepads are looked for once the first frame is on screen: scanning the devices would
     // otherwise hold up the window. Pads already plugged in arrive as added devices.
+    // While the audio device opens or fails on its worker, this waits for a later frame.
     if (!_gamepadsStarted) {
-        _gamepadsStarted = true;
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning(fmt::format("No gamepad support: {}", SDL_GetError()));
+        std::unique_lock lock(SdlSubsystemLock(), std::try_to_lock);
+        if (lock.owns_lock()) {
+            _gamepadsStarted = true;
+            if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning(fmt::format("No gamepad support: {}", SDL_GetError()));
+        }
     }
     if (_desc.FrameCap > 0) {
         const double target = 1.0 / _desc.FrameCap;

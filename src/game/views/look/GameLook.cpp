@@ -1,4 +1,5 @@
 #include "game/views/look/GameLook.h"
+#include "game/views/look/TileCulling.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -83,6 +84,8 @@ GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, eng
     _dominoTemplates[prefabs.DominoPrefab] = [this](Transform* parent) -> DominoView& { return BuildDomino(parent); };
     _finishTemplates[prefabs.FinishPrefab] = [this](Transform* parent) -> FinishView& { return BuildFinish(parent); };
 }
+
+void GameLook::SetTileCulling(TileCulling* culling) { _culling = culling; }
 
 DominoView& GameLook::InstantiateDomino(const std::string& templateName) {
     const auto found = _dominoTemplates.find(templateName);
@@ -187,6 +190,12 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
     hints.NeedB = label("NeedB", NeedColor);
     for (engine::TextLabel* l : {hints.ShadowA, hints.ShadowB, hints.NeedA, hints.NeedB}) l->SetEnabled(false);
     view.GapHints = &hints;
+    if (TileCulling* culling = _culling.Get()) {
+        // Shown by the culling's next check if in view: a long track's far tiles never pay for
+        // waking their labels and posers.
+        pivot.SetActive(false);
+        culling->Add(pivot, view.Animator);
+    }
     return view;
 }
 

@@ -21,6 +21,8 @@ class PhysicsWorld;
 
 namespace ECS::Game::Views::Look {
 
+class TileCulling;
+
 // How the game looks: the procedural tile meshes (one per unordered pair the configuration
 // lists), the materials made from the material asset, and the object templates of the tile, the
 // finish and the pool slot, registered under the names the configuration uses ("Domino",
@@ -39,6 +41,8 @@ public:
 
     // The camera the tile labels turn to (the scene's camera, set when the scene is built).
     void SetLabelCamera(engine::Camera* camera) { _labelCamera = camera; }
+    // Tiles built from now on are culled by `culling` while out of its camera's view.
+    void SetTileCulling(TileCulling* culling);
     // One empty pool slot.
     engine::Transform& BuildPoolSlot(engine::Transform* parent);
     int MeshCount() const { return static_cast<int>(_meshes.size()); }
@@ -54,6 +58,7 @@ private:
     engine::physics::PhysicsWorld& _physics;
     ViewServices _services;
     engine::Ref<engine::Camera> _labelCamera;
+    engine::Ref<TileCulling> _culling;
     std::map<std::string, std::shared_ptr<engine::Mesh>> _meshes;
     std::map<std::string, std::shared_ptr<engine::Material>> _materials;
     std::map<std::string, engine::Template<DominoView>> _dominoTemplates;
