@@ -5,8 +5,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
-import { serve, launchBrowser, phoneContext, watchConsole, screenshots as shots } from './support.mjs';
+import { serve, launchBrowser, phoneContext, watchConsole, watchFrames, visibleLevelMs, screenshots as shots } from './support.mjs';
 
 const PlacementLine = /^lastDomino\.SideValueB /;
 
@@ -54,6 +55,41 @@ async function untilFrames(page, count) {
   await page.waitForFunction((target) => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).frames >= target,
     now + count, { timeout: 20000 });
 }
+
+// The time from navigation to the first frame that shows the level ready for a tap at nearly
+// its full brightness (at least 80 % of what it settles at): the splash and the black
+// transition before it do not count.
+async function navigationToVisibleLevel(browser) {
+  const context = await phoneContext(browser);
+  await watchFrames(context);
+  const page = await context.newPage();
+  try {
+    await page.goto(`${server.origin}/index.html`);
+    await page.waitForFunction(() => {
+      const f = window.pippathFrames;
+      const first = f.findIndex((x) => x[2]);
+      return first >= 0 && f[f.length - 1][0] - f[first][0] > 1500;
+    }, null, { timeout: 60000, polling: 100 });
+    const visible = visibleLevelMs(await page.evaluate(() => window.pippathFrames));
+    assert.ok(visible !== undefined, 'the level never showed');
+    return visible;
+  } finally {
+    await context.close();
+  }
+}
+
+// The goal is for this software renderer on a machine that is not overloaded: with more
+// runnable work than cores the browser's frames come several times slower and the figure says
+// more about the machine than about the game, so then it is printed, not judged. The fastest
+// of three runs is judged (the others are slowed by whatever else runs on the machine).
+test('navigation to a visible level waiting for a tap can take at most 2 s, by its pixels', async () => {
+  const runs = [];
+  for (let i = 0; i < 3; ++i) runs.push(await navigationToVisibleLevel(browser));
+  runs.sort((a, b) => a - b);
+  const load = os.loadavg()[0], cores = os.cpus().length;
+  console.log(`navigation to the visible level: median ${runs[1].toFixed(0)} ms (${runs.map((v) => v.toFixed(0)).join(', ')}), load ${load.toFixed(1)} on ${cores} cores`);
+  if (load <= cores) assert.ok(runs[0] <= 2000, `fastest ${runs[0].toFixed(0)} ms`);
+});
 
 test('the first level comes up and a pool tile tapped by touch is placed on the track', async () => {
   const context = await phoneContext(browser);

@@ -6,7 +6,7 @@ import { readdir, readFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { serve, launchBrowser, phoneContext, webBuild } from './support.mjs';
+import { serve, launchBrowser, phoneContext, watchFrames, visibleLevelMs, webBuild } from './support.mjs';
 
 const page = process.argv[2] || (existsSync(path.join(webBuild, 'index.html')) ? 'index.html' : 'engine-demo.html');
 const html = await readFile(path.join(webBuild, page), 'utf8');
@@ -25,8 +25,10 @@ const browser = await launchBrowser();
 try {
   const firsts = [];
   const levels = [];
+  const visibles = [];
   for (let run = 0; run < 5; ++run) {
     const context = await phoneContext(browser);
+    if (program === 'pippath') await watchFrames(context);
     const tab = await context.newPage();
     await tab.goto(`${server.origin}/${page}`);
     await tab.waitForFunction(() => window.pippathFirstFrameMs !== undefined, null, { timeout: 30000 });
@@ -40,6 +42,13 @@ try {
         return true;
       }, null, { timeout: 60000, polling: 20 });
       levels.push(await tab.evaluate(() => window.pippathLevelMs));
+      // By its pixels: the level ready and (nearly) fully bright, past the splash and the black.
+      await tab.waitForFunction(() => {
+        const f = window.pippathFrames;
+        const first = f.findIndex((x) => x[2]);
+        return first >= 0 && f[f.length - 1][0] - f[first][0] > 1500;
+      }, null, { timeout: 60000, polling: 100 });
+      visibles.push(visibleLevelMs(await tab.evaluate(() => window.pippathFrames)));
     }
     if (run === 4) {
       const frames = await tab.evaluate(() => new Promise((resolve) => {
@@ -64,6 +73,8 @@ try {
   if (levels.length) {
     levels.sort((a, b) => a - b);
     console.log(`navigation to first level median ${levels[2].toFixed(0)} ms (runs: ${levels.map((v) => v.toFixed(0)).join(', ')})`);
+    visibles.sort((a, b) => a - b);
+    console.log(`navigation to the visible level (pixels) median ${visibles[2].toFixed(0)} ms (runs: ${visibles.map((v) => v.toFixed(0)).join(', ')})`);
   }
 } finally {
   await browser.close();

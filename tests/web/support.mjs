@@ -98,6 +98,54 @@ export async function phoneContext(browser, options = {}) {
   });
 }
 
+// Watches the game's frames from the page's first script on: after an animation frame, at most
+// every 50 ms (a read-back stalls the software renderer), the brightness of the drawn picture
+// (one row across the middle of the GL drawing buffer, read in the same task, before the page
+// shows it) and whether the game scene waits for a tap with tiles in its pool. Kept in
+// window.pippathFrames as [ms since navigation, mean luma, ready].
+export function watchFrames(context) {
+  return context.addInitScript(() => {
+    window.pippathFrames = [];
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+      const gl = getContext.call(this, type, attributes);
+      if (gl && /webgl/.test(type)) window.pippathGl = gl;
+      return gl;
+    };
+    const raf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => raf((time) => {
+      callback(time);
+      const gl = window.pippathGl;
+      if (!gl || window.pippathFrames.length > 2000 || !window.Module || !Module.calledRun) return;
+      const now = performance.now();
+      if (now - (window.pippathSampled || 0) < 50) return;
+      window.pippathSampled = now;
+      const w = gl.drawingBufferWidth, h = gl.drawingBufferHeight;
+      const row = new Uint8Array(w * 4);
+      let luma = 0, n = 0;
+      for (const f of [0.55]) {
+        gl.readPixels(0, Math.floor(h * f), w, 1, gl.RGBA, gl.UNSIGNED_BYTE, row);
+        for (let x = 0; x < w; x += 8) { luma += 0.3 * row[4 * x] + 0.59 * row[4 * x + 1] + 0.11 * row[4 * x + 2]; ++n; }
+      }
+      let ready = false;
+      try {
+        const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
+        ready = s.stage === 'GameStart' && s.pool.length > 0;
+      } catch (e) { /* not up yet */ }
+      window.pippathFrames.push([now, luma / n, ready]);
+    });
+  });
+}
+
+// Of the frames watchFrames kept: the time of the first that shows the level ready for a tap at
+// nearly its full brightness (at least 80 % of what it settles at), or undefined.
+export function visibleLevelMs(frames) {
+  if (!frames.length) return undefined;
+  const settled = frames[frames.length - 1][1];
+  const visible = frames.find(([, luma, ready]) => ready && luma >= 0.8 * settled);
+  return visible ? visible[0] : undefined;
+}
+
 // Collects console errors and page errors; any of them fails the test that checks.
 export function watchConsole(page) {
   const problems = [];

@@ -110,7 +110,8 @@ public:
         const EGameStage stage = Ext::GetGameStageType(*world);
         auto& pool = world->GetFilter<Inc<DominoComponent, InPoolComponent>>();
         if (_name == "start") return stage == EGameStage::GameStart && pool.Count() > 0 && Count(30);
-        if (_name == "completed") return stage == EGameStage::LevelCompleted && Count(45);
+        // The result card comes after the walk to the chest (1.5 s), then 45 frames more.
+        if (_name == "completed") return stage == EGameStage::LevelCompleted && Count(135);
         if (_name == "tutorial") return stage == EGameStage::Tutorial && Count(30);
         if (_name == "gameover") return stage == EGameStage::GameOver && Count(50);
         if (_name == "flying") return player && player->Taps() >= 3 && Count(13);

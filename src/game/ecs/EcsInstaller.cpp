@@ -6,6 +6,7 @@
 #include "game/systems/DominoFabricLastNext.h"
 #include "game/systems/FillPoolSystem.h"
 #include "game/systems/GameInitializeSystem.h"
+#include "game/systems/GapHintSystem.h"
 #include "game/systems/GameOverObserverSystem.h"
 #include "game/systems/GameOverTransitionAnimationSystem.h"
 #include "game/systems/GameSoundSystem.h"
@@ -21,6 +22,7 @@
 #include "game/systems/SelectDominoByKeySystem.h"
 #include "game/systems/SelectDominoSystem.h"
 #include "game/systems/SetPositionSystem.h"
+#include "game/systems/TileFlightSystem.h"
 #include "game/systems/TutorialProcessorSystem.h"
 #include "game/systems/UpdateUnitsColorSystem.h"
 
@@ -62,6 +64,7 @@ void EcsInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelfTo<InitDominoSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<SetPositionSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<PlayerMoveSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<TileFlightSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<FillPoolSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<SelectDominoSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<SelectDominoByKeySystem>().AsSingle();
@@ -69,6 +72,7 @@ void EcsInstaller::InstallBindings(engine::di::Container& container) {
     // resume as paused.
     container.BindInterfacesAndSelfTo<PauseSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<PlaceDominoSystem>().AsSingle();
+    container.BindInterfacesAndSelfTo<GapHintSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<CameraMoveSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<GameOverTransitionAnimationSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<TutorialProcessorSystem>().AsSingle();

@@ -14,12 +14,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderLayers.h"
 #include "game/ecs/core/SceneData.h"
 #include "game/scene/Scenery.h"
 #include "game/views/DominoPoolView.h"
 #include "game/views/MarkerViews.h"
 #include "game/views/PlayerView.h"
 #include "game/views/RowLayout.h"
+#include "game/views/ViewLayers.h"
 #include "game/views/look/AnimatorControllers.h"
 #include "game/views/look/Confetti.h"
 #include "game/views/look/Framing.h"
@@ -148,25 +150,53 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     culling.Target = &camera;
     look.SetTileCulling(&culling);
 
-    // The pool lies in a row at the bottom of the view, its tiles facing the camera, on a soft
-    // tray; the framing keeps the row inside the view for any aspect.
+    // The pool's tray and its tiles have a camera each, drawn after the scene's with the depth
+    // cleared: nothing of the track covers them, and the tray no tile. The framings keep the tray on the layout's
+    // dock (portrait) or column (landscape) and aim the scene camera at the space left.
+    cameraObject.AddComponent<Views::Look::CameraFraming>().Target = &camera;
+    camera.CullingMask &= ~(engine::RenderLayers::Bit(Views::PoolLayer) | engine::RenderLayers::Bit(Views::TrayLayer));
+    const auto overlayCamera = [&](const char* name, int depth, int layer) -> engine::Camera& {
+        auto& overlay = cameraObject.CreateChild(name).AddComponent<engine::Camera>();
+        overlay.Lens = camera.Lens;
+        overlay.Depth = depth;
+        overlay.ClearFlags = engine::EClearFlags::DepthOnly;
+        overlay.CullingMask = engine::RenderLayers::Bit(layer);
+        return overlay;
+    };
+    overlayCamera("TrayCamera", camera.Depth + 1, Views::TrayLayer);
+    objects.PoolCamera = &overlayCamera("PoolCamera", camera.Depth + 2, Views::PoolLayer);
+
+    GameObject& tray = Model(cameraObject, "PoolTray", Share(engine::MeshBuilder::Quad({1.0f, 1.0f})),
+                             GameLook::MakeMaterial({0.07f, 0.17f, 0.32f, 1.0f}, 0.0f, glm::vec3(0.05f, 0.12f, 0.24f)), {0.0f, 0.0f, 7.0f});
+    GameObject& caption = Model(cameraObject, "PoolCaption", Share(engine::MeshBuilder::Quad({1.0f, 1.0f})),
+                                GameLook::MakeMaterial({0.11f, 0.25f, 0.45f, 1.0f}, 0.0f, glm::vec3(0.08f, 0.18f, 0.33f)), {0.0f, 0.0f, 6.8f});
+    Views::SetRenderLayer(tray, Views::TrayLayer);
+    Views::SetRenderLayer(caption, Views::TrayLayer);
+
     GameObject& pool = cameraObject.CreateChild("DominoPool");
     pool.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     auto& framing = pool.AddComponent<Views::Look::PoolFraming>();
     framing.Target = &camera;
+    framing.Tray = &tray.GetTransform();
+    framing.Caption = &caption.GetTransform();
+    // Well in front of everything of the scene, so a tap's ray meets a pool tile first.
+    framing.Distance = 3.0f;
+    framing.TrayDepth = 0.2f;
     framing.Screen = services.Input;
     framing.Slots = 4;
     framing.Spacing = PoolSpacing;
     framing.RowHeight = PoolTrayLength;
-    framing.Fit();
-    Model(pool, "Tray", Share(engine::MeshBuilder::RoundedBox({PoolSpacing * 4.0f + 0.1f, 0.05f, PoolTrayLength}, 0.3f, 4)),
-          GameLook::MakeMaterial({0.06f, 0.16f, 0.3f, 0.42f}, 0.0f), {0.0f, -0.12f, 0.0f});
     auto& poolView = pool.AddComponent<Views::DominoPoolView>();
     GameObject& row = pool.CreateChild("LayoutGroup");
     row.AddComponent<Views::RowLayout>().Spacing = PoolSpacing;
     poolView.LayoutGroup = &row.GetTransform();
+    framing.Fit();
     GameLook* lookPtr = &look;
-    poolView.Containter = [lookPtr](engine::Transform* parent) -> engine::Transform& { return lookPtr->BuildPoolSlot(parent); };
+    poolView.Containter = [lookPtr](engine::Transform* parent) -> engine::Transform& {
+        engine::Transform& slot = lookPtr->BuildPoolSlot(parent);
+        Views::SetRenderLayer(slot.GetGameObject(), Views::PoolLayer);
+        return slot;
+    };
 
     // Behind the pool and in front of the track: the tutorial dims the track, not the tiles.
     GameObject& fader = cameraObject.CreateChild("Fader");

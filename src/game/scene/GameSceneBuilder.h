@@ -22,6 +22,8 @@ namespace ECS::Game::Scene {
 struct GameSceneObjects {
     Core::SceneData* SceneData = nullptr;
     engine::Camera* Camera = nullptr;
+    // Draws the pool and its tray over the scene (same place and lens as Camera).
+    engine::Camera* PoolCamera = nullptr;
 };
 
 // Builds the game scene's fixed objects into `scene`: light, sky and sea, the track root (turned

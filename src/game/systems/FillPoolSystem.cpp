@@ -17,6 +17,7 @@ void FillPoolSystem::Attach(World& world) {
     _stage = &world.GetFilter<Inc<GameStageComponent>>();
     _runtime = &world.GetFilter<Inc<RuntimeDataComponent>>();
     _stageChanges = &world.GetFilter<Inc<ChangeStageComponent>>();
+    _flying = &world.GetFilter<Inc<Components::InTweenComponent>>();
 }
 
 void FillPoolSystem::Run() {
@@ -32,6 +33,8 @@ void FillPoolSystem::Run() {
     for (uint32_t k = 0; k < _stageChanges->Count(); ++k)
         if (!fills(_stageChanges->Get<ChangeStageComponent>(k).Value)) return;
     if (static_cast<int>(_pool->Count()) >= sequence.MaxDominoes) return;
+    // The row keeps the flying tile's place until it lands, then closes up and takes the next.
+    if (_flying->Count() > 0) return;
 
     DominoFabricContext context{.inPoolDominoes = _pool, .isOutline = false};
     const Entity tile = _fabric.GetNewDomino(context);

@@ -2,6 +2,7 @@
 #include "engine/di/Inject.h"
 #include "game/config/IGameConfig.h"
 #include "game/systems/IDominoFabric.h"
+#include "game/ecs/components/InTweenComponent.h"
 #include "game/systems/SystemsCommon.h"
 #include "game/views/DominoPoolView.h"
 
@@ -31,6 +32,7 @@ private:
     Filter<Inc<GameStageComponent>>* _stage = nullptr;
     Filter<Inc<RuntimeDataComponent>>* _runtime = nullptr;
     Filter<Inc<ChangeStageComponent>>* _stageChanges = nullptr;
+    Filter<Inc<Components::InTweenComponent>>* _flying = nullptr;
 };
 
 } // namespace ECS::Game::Systems

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 
@@ -12,6 +13,17 @@ void GameStageSystem::Attach(World& world) {
     _player = &world.GetFilter<Inc<MonoLinkComponent<Views::PlayerView>, PlayerComponent>>();
     _stage = &world.GetFilter<Inc<GameStageComponent>>();
     _fader = &world.GetFilter<Inc<MonoLinkComponent<Views::FaderView>>>();
+
+}
+
+EGameStage GameStageSystem::EcsStage() const {
+    return _stage->Count() > 0 ? _stage->Get<GameStageComponent>(0).Value : EGameStage::GameStart;
+}
+
+void GameStageSystem::Celebrate() {
+    if (_player->Count() > 0)
+        if (auto* player = _player->Get<MonoLinkComponent<Views::PlayerView>>(0).View) player->OnDance();
+    if (auto* effect = _sceneData.WinEffect.Get()) effect->Play();
 }
 
 void GameStageSystem::Execute(Entity entity) {
@@ -31,9 +43,10 @@ void GameStageSystem::Execute(Entity entity) {
         break;
     case EGameStage::Play: setFader(false); break;
     case EGameStage::LevelCompleted:
-        if (_player->Count() > 0)
-            if (auto* player = _player->Get<MonoLinkComponent<Views::PlayerView>>(0).View) player->OnDance();
-        if (auto* effect = _sceneData.WinEffect.Get()) effect->Play();
+        if (_scheduler) _sceneData.Disposables.Add(_scheduler->AfterSeconds(CelebrateAfterSeconds, [this] {
+            if (EcsStage() == EGameStage::LevelCompleted) Celebrate();
+        }));
+        else Celebrate();
         if (_menu) _menu->OpenInGameMenu();
         break;
     case EGameStage::GameStart:

@@ -6,6 +6,8 @@
 #include "engine/core/Ref.h"
 #include "engine/rx/Lifetime.h"
 #include "game/ecs/extensions/GameExtensions.h"
+#include "game/ecs/components/RunOutcomeComponents.h"
+#include "game/systems/TileFlightSystem.h"
 
 namespace ECS::Game::Systems {
 
@@ -40,6 +42,7 @@ void PlaceDominoSystem::Execute(Entity entity) {
     if (const auto* link = entity.TryGet<MonoLinkComponent<Views::DominoView>>()) view = link->View;
 
     entity.Del<InPoolComponent>();
+    entity.Get<Components::InTweenComponent>().Remaining = TileFlightSeconds;
     Utils::Extensions::GameExtensions::GetAndFire<PositionComponent>(entity).Value = target;
     if (Matches(last, selected, next)) {
         if (view) {
@@ -50,7 +53,15 @@ void PlaceDominoSystem::Execute(Entity entity) {
             engine::rx::AddTo(callback, view->GetGameObject());
         }
     } else {
-        if (view) view->SwayDominoAnimation();
+        Components::LossReasonComponent reason{Components::ELossReason::WrongTile,
+                                               last == DominoComponent::Empty ? -1 : last.SideValueB,
+                                               next == DominoComponent::Empty ? -1 : next.SideValueA, selected.SideValueA,
+                                               selected.SideValueB};
+        _world->NewEntity().Get<Components::LossReasonComponent>() = reason;
+        if (view) {
+            view->SwayDominoAnimation();
+            view->ShowMismatch(reason.WrongA(), reason.WrongB());
+        }
         RaiseStageChange(*_world, EGameStage::EnterGameOverTransition);
     }
 }

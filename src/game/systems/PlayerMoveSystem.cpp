@@ -4,7 +4,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include <algorithm>
+
 #include "game/config/ConfigsExtensions.h"
+#include "game/ecs/components/RunOutcomeComponents.h"
 #include "game/ecs/components/events/SaveGameDataEventComponent.h"
 #include "game/rules-model/WalkRules.h"
 
@@ -65,6 +69,7 @@ void PlayerMoveSystem::Run() {
         } else {
             const DominoComponent domino = next.Get<DominoComponent>();
             if (domino == DominoComponent::Empty) {
+                _world->NewEntity().Get<Components::LossReasonComponent>().Reason = Components::ELossReason::EmptyGap;
                 RaiseStageChange(*_world, EGameStage::EnterGameOverTransition);
             } else if (domino == DominoComponent::Finish) {
                 CompleteLevel(*view);
@@ -80,10 +85,27 @@ void PlayerMoveSystem::Run() {
 }
 
 void PlayerMoveSystem::CompleteLevel(Views::PlayerView& view) {
+    Components::LevelResultComponent result;
+    if (_runtime->Count() > 0)
+        result.TilesPlaced = _runtime->Get<RuntimeDataComponent>(0).TakenFromPoolThisLevel - static_cast<int>(_pool->Count());
+    if (_progress->Count() > 0) result.LevelIndex = _progress->Get<GameDataComponent>(0).ReferenceGameData.CurrentLevelIndex->Value();
+    result.NextLevelIndex = (result.LevelIndex + 1) % LevelCount;
+    if (const auto* next = ConfigsExtensions::GetConfig(_config.LevelConfigs(), result.NextLevelIndex)) {
+        const auto& elements = next->LevelElements;
+        for (size_t k = 1; k < elements.size(); ++k) result.NextGaps += std::max(0, elements[k].Position - elements[k - 1].Position - 1);
+    }
+    _world->NewEntity().Get<Components::LevelResultComponent>() = result;
     DestroyAllDelayed(*_pool);
-    if (_finish->Count() > 0)
-        if (auto* finish = _finish->Get<MonoLinkComponent<Views::FinishView>>(0).View) finish->OnFinish();
-    view.OnDance();
+    // The character walks up to the chest and the lid opens on arrival; the stage changes now.
+    Views::FinishView* finish = _finish->Count() > 0 ? _finish->Get<MonoLinkComponent<Views::FinishView>>(0).View : nullptr;
+    if (finish) {
+        engine::Ref<Views::FinishView> chest(finish);
+        view.WalkTo(finish->ApproachPoint(), ChestWalkSeconds, [chest] {
+            if (auto* alive = chest.Get()) alive->OnFinish();
+        });
+    } else {
+        view.OnDance();
+    }
     engine::Log::Debug("LEVEL_COMPLETED");
     if (_progress->Count() > 0) {
         auto& references = _progress->Get<GameDataComponent>(0).ReferenceGameData;

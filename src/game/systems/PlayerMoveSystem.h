@@ -11,8 +11,8 @@ namespace ECS::Game::Systems {
 
 // Walks the character along the track in stage Play at the level's speed (tiles per second at
 // its track position). Leaving a tile onto an empty place ends the run; leaving the last tile
-// (or stepping onto the finish) completes the level: the pool clears, the chest opens, the
-// character dances, "LEVEL_COMPLETED" is logged, the level index advances (after the ninth level
+// (or stepping onto the finish) completes the level: the pool clears, the character walks up to
+// the chest, which opens (GameStageSystem has it dance after), "LEVEL_COMPLETED" is logged, the level index advances (after the ninth level
 // back to the first), a save and the LevelCompleted stage are asked for. One tick never crosses
 // more than one tile. In GameStart the character stands at its place.
 class PlayerMoveSystem final : public Core::IEcsUpdateSystem {
@@ -27,6 +27,8 @@ public:
     void Run() override;
 
     static constexpr int LevelCount = 9;
+    // How long the character takes from the finish to the chest it opens.
+    static constexpr float ChestWalkSeconds = 0.7f;
 
 private:
     Entity TileAt(int index) const;

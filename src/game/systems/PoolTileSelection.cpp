@@ -1,5 +1,6 @@
 #include "game/systems/PoolTileSelection.h"
 
+#include "game/ecs/components/InTweenComponent.h"
 #include "game/ecs/components/flags/PausedComponent.h"
 #include "game/ecs/components/track/SelectedComponent.h"
 #include "game/signals/SignalOpenUi.h"
@@ -22,6 +23,8 @@ void ChoosePoolTile(World& world, Entity tile, engine::di::SignalBus& signals) {
         RaiseStageChange(world, EGameStage::Play);
     }
 }
+
+bool IsTileFlying(World& world) { return world.GetFilter<Inc<Components::InTweenComponent>>().Count() > 0; }
 
 bool IsRunPaused(World& world) {
     return world.GetFilter<Inc<GameStageComponent, Components::Flags::PausedComponent>>().Count() > 0;

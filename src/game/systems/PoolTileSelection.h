@@ -12,5 +12,7 @@ void ChoosePoolTile(World& world, Entity tile, engine::di::SignalBus& signals);
 
 // Whether the run is paused (the stage entity holds a PausedComponent).
 bool IsRunPaused(World& world);
+// A placed tile is still flying to its gap: no pool tile is taken until it lands.
+bool IsTileFlying(World& world);
 
 } // namespace ECS::Game::Systems

@@ -1,5 +1,8 @@
 #include "game/systems/RestartGameSystem.h"
 
+#include <vector>
+
+#include "game/ecs/components/RunOutcomeComponents.h"
 #include "game/ecs/components/track/InitLevelEvent.h"
 #include "game/ecs/links/IReinitializable.h"
 
@@ -13,6 +16,8 @@ void RestartGameSystem::Attach(World& world) {
     _runtime = &world.GetFilter<Inc<RuntimeDataComponent>>();
     world.GetFilter<Inc<GameStageComponent>>();
     world.GetFilter<Inc<GameDataComponent>>();
+    world.GetFilter<Inc<Components::LossReasonComponent>>();
+    world.GetFilter<Inc<Components::LevelResultComponent>>();
 }
 
 void RestartGameSystem::Execute(Entity) {
@@ -33,6 +38,15 @@ void RestartGameSystem::Execute(Entity) {
         }
     }
     if (_runtime->Count() > 0) _runtime->Get<RuntimeDataComponent>(0).TakenFromPoolThisLevel = 0;
+    // The last run's outcome goes with it.
+    const auto destroyAll = [](auto& filter) {
+        std::vector<Entity> entities;
+        for (uint32_t k = 0; k < filter.Count(); ++k) entities.push_back(filter.GetEntity(k));
+        for (const Entity e : entities)
+            if (e.IsAlive()) e.Destroy();
+    };
+    destroyAll(_world->GetFilter<Inc<Components::LossReasonComponent>>());
+    destroyAll(_world->GetFilter<Inc<Components::LevelResultComponent>>());
     RaiseStageChange(*_world, EGameStage::GameStart);
     _world->NewEntity().Get<InitLevelEvent>();
 

@@ -89,6 +89,8 @@ void SelectDominoByKeySystem::Run() {
     }
     if (!choose) return;
     cursor.HoldSeconds = -1.0f;
+    // One tile per landing, as for a tap.
+    if (IsTileFlying(*_world)) return;
     Highlight(cursor, Entity::Null());
     ChoosePoolTile(*_world, tile, _signals);
 }

@@ -12,6 +12,7 @@ void SelectDominoSystem::Attach(World& world) {
     _world = &world;
     _pool = &world.GetFilter<Inc<MonoLinkComponent<Views::DominoView>, InPoolComponent>>();
     _last = &world.GetFilter<Inc<DominoComponent, LastComponent>>();
+    _flying = &world.GetFilter<Inc<Components::InTweenComponent>>();
 }
 
 bool SelectDominoSystem::PointerPressed(glm::vec2& position) const {
@@ -31,6 +32,8 @@ void SelectDominoSystem::Run() {
     if (_last->Count() == 0 || IsRunPaused(*_world)) return;
     glm::vec2 pointer{0.0f};
     if (!PointerPressed(pointer)) return;
+    // One tap per landing: a tap while a tile is still on its way is not taken.
+    if (_flying->Count() > 0) return;
     engine::Camera* camera = _sceneData.MainCamera.Get();
     if (!camera) return;
     const engine::physics::Ray ray = camera->ScreenPointToRay(pointer);

@@ -3,6 +3,7 @@
 #include "engine/di/Inject.h"
 #include "engine/di/SignalBus.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/ecs/components/InTweenComponent.h"
 #include "game/ecs/core/SceneData.h"
 #include "game/systems/SystemsCommon.h"
 #include "game/views/DominoView.h"
@@ -12,7 +13,8 @@ namespace ECS::Game::Systems {
 // Turns a press of the primary pointer (mouse button 0 or a new touch) on a pool tile into a
 // selection: a ray from the scene camera through the pointer finds the tile's collider. The
 // first tap of a level starts play; a tap during the tutorial stop resumes it. Taps that hit no
-// pool tile, and taps while no gap lies ahead, are ignored.
+// pool tile, taps while no gap lies ahead and taps while a placed tile is still flying to its
+// gap are ignored.
 class SelectDominoSystem final : public Core::IEcsUpdateSystem {
 public:
     using Inject = engine::di::Args<Core::SceneData&, engine::Input&, engine::physics::PhysicsWorld&, engine::di::SignalBus&>;
@@ -35,6 +37,7 @@ private:
     World* _world = nullptr;
     Filter<Inc<MonoLinkComponent<Views::DominoView>, InPoolComponent>>* _pool = nullptr;
     Filter<Inc<DominoComponent, LastComponent>>* _last = nullptr;
+    Filter<Inc<Components::InTweenComponent>>* _flying = nullptr;
 };
 
 } // namespace ECS::Game::Systems

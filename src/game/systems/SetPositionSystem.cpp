@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/ecs/components/InTweenComponent.h"
 #include "game/rules-model/TrackGeometry.h"
 
 namespace ECS::Game::Systems {
@@ -41,7 +42,8 @@ void SetPositionSystem::Execute(Entity entity) {
         const glm::vec3 lastPosition = view.DominoViewRoot ? view.DominoViewRoot->Position() : view.GetTransform().Position();
         // Out of the pool slot before the slot goes, keeping the local values.
         if (root) view.GetTransform().SetParent(root, false);
-        view.RemoveFromPool();
+        // A tile flying from the pool keeps its slot (and the pool its layout) until it lands.
+        if (!entity.Has<Components::InTweenComponent>()) view.RemoveFromPool();
         view.SetPosition(place.z, place.x, i, lastPosition);
         const DominoComponent domino = entity.Get<DominoComponent>();
         view.SetDots(domino.SideValueA, domino.SideValueB);

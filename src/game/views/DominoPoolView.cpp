@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/views/DominoView.h"
+#include "game/views/ViewLayers.h"
 
 namespace ECS::Game::Views {
 
@@ -12,6 +13,9 @@ void DominoPoolView::AddDomino(DominoView& dominoView) {
     dominoView.GetTransform().SetParent(&slot, false);
     slot.SetParent(LayoutGroup ? LayoutGroup : &GetTransform(), false);
     dominoView.PoolContainer = &slot.GetGameObject();
+    // A pool tile is on show: its body and labels are made now, so they take the pool's layer.
+    dominoView.BuildVisual();
+    SetRenderLayer(dominoView.GetGameObject(), PoolLayer);
 }
 
 } // namespace ECS::Game::Views

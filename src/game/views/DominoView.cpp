@@ -1,5 +1,9 @@
 #include "game/views/DominoView.h"
 
+#include "engine/render/RenderLayers.h"
+#include "game/views/MismatchFlash.h"
+#include "game/views/ViewLayers.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 #include <string>
@@ -211,6 +215,20 @@ void DominoView::RemoveFromPool() {
     if (!PoolContainer) return;
     engine::Destroy(*PoolContainer);
     PoolContainer = nullptr;
+}
+
+void DominoView::Land() {
+    SetRenderLayer(GetGameObject(), engine::RenderLayers::Default);
+    RemoveFromPool();
+}
+
+void DominoView::ShowMismatch(bool sideA, bool sideB) {
+    BuildVisual(); // the flash needs the body
+    if (!_meshRenderer || (!sideA && !sideB)) return;
+    auto& flash = GetGameObject().AddComponent<MismatchFlash>();
+    flash.Renderer = _meshRenderer;
+    if (sideA) flash.Slots.push_back(IndexSideA);
+    if (sideB) flash.Slots.push_back(IndexSideB);
 }
 
 void DominoView::Destroy() {

@@ -29,6 +29,8 @@ class BoxCollider;
 
 namespace ECS::Game::Views {
 
+class GapHintView;
+
 enum class AlignType { Vertical = 0, Horizontal = 1 };
 
 // One tile or empty place of the track, or a loose tile of the pool. The template fills the
@@ -38,7 +40,7 @@ enum class AlignType { Vertical = 0, Horizontal = 1 };
 // marks the place on the track and holds the character path (startPositionA, rotatePositionA,
 // rotatePositionB, startPositionB) and Holder; DominoViewRoot is the visible tile that flies from
 // the pool into place and tips over, with MeshTransform (the body), Ouline (the outline of an
-// empty place) and the two dot labels under it.
+// empty place), the two dot labels and GapHints under it (see DeferVisual).
 class DominoView final : public LinkableView {
 public:
     explicit DominoView(ViewServices services) : _services(services) {}
@@ -59,6 +61,8 @@ public:
     engine::Transform* DominoBase = nullptr;
     engine::Transform* DominoViewRoot = nullptr;
     engine::physics::BoxCollider* Collider = nullptr;
+    // The numbers an empty place needs (set by the template; shown only on empty places).
+    GapHintView* GapHints = nullptr;
     int IndexSideA = 1;
     int IndexSideB = 2;
 
@@ -92,6 +96,12 @@ public:
     // Tips the tile over (only the first time).
     void OnWrongDomino();
     void RemoveFromPool();
+    // The tile has flown from the pool into its gap: it leaves the pool's render layer for the
+    // scene's and its pool slot goes.
+    void Land();
+    // Marks a wrong tile's ends that do not fit: their halves blink red once the tile has
+    // landed, then stay red.
+    void ShowMismatch(bool sideA, bool sideB);
     void Destroy() override;
 
     void OnDestroy() override;

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "game/ecs/links/LinkableView.h"
 
 namespace engine::anim {
@@ -11,10 +13,14 @@ namespace ECS::Game::Views {
 class FinishView final : public LinkableView {
 public:
     engine::anim::Animator* ChestAnimation = nullptr;
+    // The chest model (under the view), or none.
+    engine::Transform* Chest = nullptr;
 
     // Local position (x, 0, z); on an even index the chest is turned by 20 degrees.
     void SetPosition(float z, float x, int positionIndex);
     void OnFinish();
+    // Where the character stands to open the chest, in world space: just in front of it.
+    glm::vec3 ApproachPoint() const;
 };
 
 } // namespace ECS::Game::Views

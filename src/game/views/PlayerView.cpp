@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rx/Lifetime.h"
 #include "engine/rx/Scheduler.h"
+#include "engine/tween/TweenManager.h"
 #include "game/ecs/components/flags/PlayerComponent.h"
 
 namespace ECS::Game::Views {
@@ -29,6 +30,22 @@ void PlayerView::OnFall() {
     });
     engine::rx::AddTo(timer, GetGameObject());
     _disposable.Set(timer);
+}
+
+void PlayerView::WalkTo(glm::vec3 to, float seconds, std::function<void()> arrived) {
+    engine::Transform& self = GetTransform();
+    const glm::vec3 from = self.Position();
+    glm::vec3 heading = to - from;
+    heading.y = 0.0f;
+    if (glm::dot(heading, heading) > 1e-6f) self.SetRotation(engine::Transform::LookRotation(glm::normalize(heading)));
+    to.y = from.y;
+    if (!_services.Tweens || seconds <= 0.0f) {
+        self.SetPosition(to);
+        if (arrived) arrived();
+        return;
+    }
+    OnWalk();
+    _services.Tweens->Move(self, to, seconds).SetEase(engine::tween::EEase::Linear).SetLink(GetGameObject()).OnComplete(std::move(arrived));
 }
 
 void PlayerView::Reinitialize() {

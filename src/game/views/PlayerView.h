@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <glm/vec3.hpp>
+
 #include "engine/rx/Disposable.h"
 #include "game/ecs/links/IReinitializable.h"
 #include "game/views/HumanoidView.h"
@@ -23,6 +26,9 @@ public:
     // Falls under physics 0.45 s from now (unless reset first).
     void OnFall() override;
     void Reinitialize() override;
+    // Walks to the world point `to` over `seconds` (turned toward it, in the walk pose), then
+    // calls `arrived`. Without a tween manager it is there at once. Ends with the view's object.
+    void WalkTo(glm::vec3 to, float seconds, std::function<void()> arrived);
 
     void OnDestroy() override { _disposable.Dispose(); }
 

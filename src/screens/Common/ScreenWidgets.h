@@ -24,7 +24,7 @@ namespace Screens::Common {
 namespace Palette {
 inline constexpr engine::Color Ink{0.11f, 0.13f, 0.27f, 1.0f};       // captions on light panels
 inline constexpr engine::Color Panel{0.99f, 0.97f, 0.92f, 1.0f};     // cream card
-inline constexpr engine::Color PanelDark{0.16f, 0.19f, 0.38f, 0.92f}; // navy pill behind read-outs
+inline constexpr engine::Color PanelDark{0.16f, 0.19f, 0.38f, 1.0f};  // navy pill behind read-outs
 inline constexpr engine::Color Shadow{0.0f, 0.0f, 0.0f, 0.28f};
 inline constexpr engine::Color Play{0.30f, 0.80f, 0.36f, 1.0f};
 inline constexpr engine::Color Next{0.22f, 0.62f, 0.98f, 1.0f};

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "quilvo/customselectables/CustomButton.h"
+#include "screens/Common/PlayLayoutAnchor.h"
 #include "screens/Common/SafeAreaFitter.h"
 #include "screens/Common/ScreenWidgets.h"
 
@@ -26,19 +27,6 @@ void Stretch(GameObject& object) {
     rect.SetSizeDelta({0, 0});
 }
 
-// A row of stars on a result card: gold discs with a lighter core.
-void Stars(GameObject& parent, glm::vec2 anchor, glm::vec2 offset, int lit) {
-    for (int i = 0; i < 3; ++i) {
-        const float size = i == 1 ? 150.0f : 120.0f;
-        const glm::vec2 at = offset + glm::vec2((i - 1) * 170.0f, i == 1 ? 24.0f : 0.0f);
-        const engine::Color color = i < lit ? Palette::Gold : engine::Color{0.85f, 0.84f, 0.80f, 1.0f};
-        MakePanel(parent, "star shadow", anchor, at + glm::vec2(0, -8), {size, size}, Palette::Shadow, size * 0.5f);
-        MakePanel(parent, "star", anchor, at, {size, size}, color, size * 0.5f);
-        MakePanel(parent, "star core", anchor, at + glm::vec2(0, size * 0.08f), {size * 0.5f, size * 0.5f},
-                  {1.0f, 1.0f, 1.0f, i < lit ? 0.45f : 0.3f}, size * 0.25f);
-    }
-}
-
 LevelCounterUIView& MakeLevelCounter(GameObject& root) {
     engine::ui::Image& pill = MakePanel(root, "LevelCounterUIView", {0.5f, 1.0f}, {0, -170}, {660, 210}, Palette::PanelDark, 60);
     GameObject& body = pill.GetGameObject();
@@ -57,32 +45,43 @@ LevelCounterUIView& MakeLevelCounter(GameObject& root) {
 }
 
 GameObject& MakePlayBadge(GameObject& root) {
-    // Over the track, clear of the pool row at the bottom of the screen.
-    GameObject& badge = MakeRect(root, "PlayButton", {0.5f, 0.5f}, {0, 140}, {860, 250});
-    MakeCard(badge, "panel", {0.5f, 0.5f}, {0, 0}, {860, 230}, Palette::Play, 115);
-    MakeLabel(MakeRect(badge, "caption", {0.5f, 0.5f}, {0, 34}, {800, 100}), "caption", "TAP A TILE", 84);
-    MakeLabel(MakeRect(badge, "hint", {0.5f, 0.5f}, {0, -56}, {800, 70}), "hint", "to start the walk", 48,
-              {1, 1, 1, 0.92f});
-    // Three dots leading down towards the pool.
-    for (int i = 0; i < 3; ++i)
-        MakePanel(badge, "hint dot", {0.5f, 0.0f}, {0, -50.0f - i * 60.0f}, glm::vec2(36.0f - i * 6.0f), Palette::White,
-                  18.0f - i * 3.0f);
+    // On the pool tray's caption band (the dock in portrait, the column's top in landscape), so
+    // it covers neither the track nor the tiles it points at.
+    GameObject& badge = MakeRect(root, "PlayButton", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    badge.AddComponent<PlayLayoutAnchor>().Part = PlayLayoutAnchor::EPart::Caption;
+    GameObject& pill = MakeStretched(badge, "panel", 10.0f);
+    auto& image = pill.AddComponent<engine::ui::Image>();
+    image.SetColor(Palette::Play);
+    image.CornerRadius = 40.0f;
+    image.RaycastTarget = false;
+    MakeLabel(MakeStretched(pill, "caption", 4.0f), "caption", "TAP A TILE BELOW TO START", 50);
     return badge;
 }
 
-GameObject& MakeRetryContainer(GameObject& root, engine::ui::Button*& retry) {
+GameObject& MakeNoWaitWarning(GameObject& root) {
+    // Over the HUD's band at the top (the read-outs matter less than this before the first tap),
+    // clear of the track and of the pool; it goes with the first tap.
+    GameObject& card = MakeRect(root, "NoWaitWarning", {0.5f, 1.0f}, {0, -100}, {1040, 180});
+    MakeCard(card, "card", {0.5f, 0.5f}, {0, 0}, {1040, 170}, Palette::Gold, 60);
+    MakeLabel(MakeRect(card, "message", {0.5f, 0.5f}, {0, 0}, {960, 160}), "message",
+              "From now on the walker won't wait \u2014 fill the gap in time", 50, Palette::Ink,
+              ETextAnchor::MiddleCenter, false);
+    return card;
+}
+
+GameObject& MakeRetryContainer(GameObject& root, engine::ui::Button*& retry, engine::ui::Text*& message) {
     GameObject& container = MakeRect(root, "RetryContainer", {0.5f, 0.5f}, {0, 120}, {900, 900});
     engine::ui::Image& card = MakeCard(container, "card", {0.5f, 0.5f}, {0, 0}, {880, 820}, Palette::Panel);
     GameObject& body = card.GetGameObject();
     MakePanel(body, "ribbon", {0.5f, 1.0f}, {0, 0}, {620, 150}, Palette::Danger, 75);
     MakeLabel(MakeRect(body, "ribbon caption", {0.5f, 1.0f}, {0, 4}, {600, 150}), "caption", "OOPS!", 96);
-    MakeLabel(MakeRect(body, "message", {0.5f, 0.5f}, {0, 110}, {780, 200}), "message",
-              "The chain broke.\nGive it another go!", 60, Palette::Ink, ETextAnchor::MiddleCenter, false);
+    message = &MakeLabel(MakeRect(body, "message", {0.5f, 0.5f}, {0, 100}, {800, 300}), "message",
+                         "The chain broke.\nGive it another go!", 56, Palette::Ink, ETextAnchor::MiddleCenter, false);
     retry = &MakeBigButton(body, "RetryButton", "RETRY", {0.5f, 0.0f}, {0, 190}, {600, 190}, Palette::Retry);
     return container;
 }
 
-engine::ui::Button& MakeNextLevel(GameObject& root) {
+engine::ui::Button& MakeNextLevel(GameObject& root, InGameMenuView& view) {
     engine::ui::Button& next = MakeBigButton(root, "NextLevelButton", "NEXT LEVEL", {0.5f, 0.5f}, {0, -230}, {640, 200},
                                               Palette::Next);
     // The result card sits above the button and goes with it; only the button takes taps.
@@ -91,9 +90,14 @@ engine::ui::Button& MakeNextLevel(GameObject& root) {
     GameObject& body = card.GetGameObject();
     MakePanel(body, "ribbon", {0.5f, 1.0f}, {0, 0}, {720, 150}, Palette::Play, 75);
     MakeLabel(MakeRect(body, "ribbon caption", {0.5f, 1.0f}, {0, 4}, {700, 150}), "caption", "WELL DONE!", 88);
-    Stars(body, {0.5f, 0.5f}, {0, 40}, 3);
-    MakeLabel(MakeRect(body, "message", {0.5f, 0.0f}, {0, 110}, {780, 100}), "message", "Level complete", 60, Palette::Ink,
-              ETextAnchor::MiddleCenter, false);
+    // What the level really was: its number, the tiles placed, and what comes next.
+    view.ResultLevel = &MakeLabel(MakeRect(body, "level", {0.5f, 0.5f}, {0, 90}, {800, 110}), "ResultLevel", "LEVEL 1 COMPLETE",
+                                  68, Palette::Ink, ETextAnchor::MiddleCenter, false);
+    view.ResultTiles = &MakeLabel(MakeRect(body, "tiles", {0.5f, 0.5f}, {0, -10}, {800, 80}), "ResultTiles", "0 tiles placed", 52,
+                                  Palette::Play, ETextAnchor::MiddleCenter, false);
+    MakePanel(body, "next strip", {0.5f, 0.0f}, {0, 110}, {780, 120}, {0.91f, 0.94f, 1.0f, 1.0f}, 40);
+    view.ResultNext = &MakeLabel(MakeRect(body, "next", {0.5f, 0.0f}, {0, 110}, {760, 110}), "ResultNext", "Next: LEVEL 2", 46,
+                                 Palette::Ink, ETextAnchor::MiddleCenter, false);
     return next;
 }
 
@@ -129,8 +133,10 @@ engine::Template<InGameMenuView> InGameMenuView::MakeTemplate(engine::SceneManag
 
         view.LevelCounterUIView = &MakeLevelCounter(root);
         view.PlayButton = &MakePlayBadge(root);
-        view.RetryContainer = &MakeRetryContainer(root, view.RetryButton);
-        view.NextLevelButton = &MakeNextLevel(root);
+        view.RetryContainer = &MakeRetryContainer(root, view.RetryButton, view.LossMessage);
+        view.NextLevelButton = &MakeNextLevel(root, view);
+        view.NoWaitWarning = &MakeNoWaitWarning(root);
+        view.NoWaitWarning->SetActive(false);
 
         GameObject& shop = MakeRect(root, "UpgradeShopRoot", {0.5f, 0.0f}, {0, 520}, {900, 320});
         view.IncomeUpgrade = MakeOffer(shop, "INCOME", -225);

@@ -3,7 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "game/ecs/components/RunOutcomeComponents.h"
 #include "engine/core/RectTransform.h"
 #include "engine/rx/Lifetime.h"
 #include "engine/tween/TweenManager.h"
@@ -63,6 +67,7 @@ void InGameMenuViewController::Initialize() {
     _signalBus.SubscribeUntilDestroyed<SignalOpenUi>(*playButton, [this](const SignalOpenUi& signal) {
         if (signal.Type != EUiType::StartMenu) return;
         if (View.PlayButton) View.PlayButton->SetActive(!signal.Close);
+        if (signal.Close && View.NoWaitWarning) View.NoWaitWarning->SetActive(false);
     });
 }
 
@@ -72,12 +77,39 @@ void InGameMenuViewController::OnShow() {
     const EGameStage stage = ECS::Utils::Extensions::EcsExtensions::GetGameStageType(_world);
     switch (stage) {
     case EGameStage::GameOver:
+        if (View.LossMessage) {
+            auto& losses = _world.GetFilter<engine::ecs::Inc<ECS::Game::Components::LossReasonComponent>>();
+            View.LossMessage->SetText(losses.Count() > 0 ? LossText(losses.Get<ECS::Game::Components::LossReasonComponent>(0))
+                                                         : "The chain broke.\nGive it another go!");
+        }
         SetActive(View.RetryContainer, true);
         SetActive(View.FaderAll, true);
         break;
     case EGameStage::Play: break;
-    case EGameStage::LevelCompleted: SetActive(View.NextLevelButton, true); break;
-    case EGameStage::GameStart: SetActive(View.PlayButton, true); break;
+    case EGameStage::LevelCompleted: {
+        auto& results = _world.GetFilter<engine::ecs::Inc<ECS::Game::Components::LevelResultComponent>>();
+        if (results.Count() > 0) {
+            const ResultLines lines = ResultText(results.Get<ECS::Game::Components::LevelResultComponent>(0));
+            if (View.ResultLevel) View.ResultLevel->SetText(lines.Level);
+            if (View.ResultTiles) View.ResultTiles->SetText(lines.Tiles);
+            if (View.ResultNext) View.ResultNext->SetText(lines.Next);
+        }
+        if (_scheduler) {
+            auto timer = _scheduler->AfterSeconds(WinCardAfterSeconds, [this] {
+                if (ECS::Utils::Extensions::EcsExtensions::GetGameStageType(_world) == EGameStage::LevelCompleted)
+                    SetActive(View.NextLevelButton, true);
+            });
+            engine::rx::AddTo(timer, View.GetGameObject());
+            _winCard.Set(timer);
+        } else {
+            SetActive(View.NextLevelButton, true);
+        }
+        break;
+    }
+    case EGameStage::GameStart:
+        SetActive(View.PlayButton, true);
+        SetActive(View.NoWaitWarning, _levelIndex == FirstNoWaitLevel);
+        break;
     case EGameStage::Tutorial: SetActive(View.FaderAll, true); break;
     default: throw std::out_of_range("[InGameMenuViewController] No menu contents for stage: " + StageText(stage));
     }
@@ -87,12 +119,34 @@ void InGameMenuViewController::OnShow() {
 }
 
 void InGameMenuViewController::HideAll() {
+    _winCard.Set(nullptr);
     SetActive(View.PlayButton, false);
     SetActive(View.RetryContainer, false);
     SetActive(View.NextLevelButton, false);
     SetActive(View.UpgradeShopRoot, false);
     SetActive(View.LevelCounterUIView, false);
     SetActive(View.FaderAll, false);
+    SetActive(View.NoWaitWarning, false);
+}
+
+std::string InGameMenuViewController::LossText(const ECS::Game::Components::LossReasonComponent& reason) {
+    using ECS::Game::Components::ELossReason;
+    if (reason.Reason == ELossReason::EmptyGap) return "The walker reached an empty gap.\nFill each gap before the walker gets there!";
+    const bool a = reason.WrongA(), b = reason.WrongB();
+    if (a && b)
+        return fmt::format("Wrong tile: its {} and {} did not match the {} and {} on each side of the gap.", reason.GotA,
+                           reason.GotB, reason.NeededA, reason.NeededB);
+    if (a) return fmt::format("Wrong tile: its {} did not match the {} before the gap.", reason.GotA, reason.NeededA);
+    if (b) return fmt::format("Wrong tile: its {} did not match the {} after the gap.", reason.GotB, reason.NeededB);
+    return "The chain broke.\nGive it another go!";
+}
+
+InGameMenuViewController::ResultLines InGameMenuViewController::ResultText(const ECS::Game::Components::LevelResultComponent& result) {
+    ResultLines lines;
+    lines.Level = fmt::format("LEVEL {} COMPLETE", result.LevelIndex + 1);
+    lines.Tiles = fmt::format("{} tile{} placed", result.TilesPlaced, result.TilesPlaced == 1 ? "" : "s");
+    lines.Next = fmt::format("Next: LEVEL {} \u00b7 {} gap{}", result.NextLevelIndex + 1, result.NextGaps, result.NextGaps == 1 ? "" : "s");
+    return lines;
 }
 
 void InGameMenuViewController::Bind(const ECS::Game::Components::GameDataComponent& data) {
@@ -101,6 +155,7 @@ void InGameMenuViewController::Bind(const ECS::Game::Components::GameDataCompone
 }
 
 void InGameMenuViewController::OnLevelChanged(int levelIndex) {
+    _levelIndex = levelIndex;
     if (View.LevelCounterUIView) View.LevelCounterUIView->SetViewForLevel(levelIndex);
 }
 

@@ -47,7 +47,12 @@ void SplashLoadGameInitializer::Initialize() {
         }
     }
 
-    _sceneLoadingManager.LoadScene(FirstScene);
+    if (!_scheduler) {
+        _sceneLoadingManager.LoadScene(FirstScene);
+        return;
+    }
+    auto* loading = &_sceneLoadingManager;
+    _request = _scheduler->AfterSeconds(SplashSeconds, [loading] { loading->LoadScene(FirstScene); });
 }
 
 } // namespace Runtime::Initializers

@@ -18,7 +18,7 @@ void ProjectWindowBack::Do(std::function<void()> onComplete) {
     const bool isShow = _isShow;
     std::function<void()> afterFade;
     if (isShow) afterFade = onComplete;
-    _signalBus.Fire(Signals::SignalBlackScreen(isShow, std::move(afterFade), FadeSeconds, glm::vec4(0.0f)));
+    _signalBus.Fire(Signals::SignalBlackScreen(isShow, std::move(afterFade), isShow ? FadeInSeconds : FadeOutSeconds, glm::vec4(0.0f)));
     if (!isShow) _nextFrame = _scheduler.NextFrame([complete = std::move(onComplete)] {
         if (complete) complete();
     });

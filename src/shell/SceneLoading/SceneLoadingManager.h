@@ -15,10 +15,10 @@ namespace Runtime::Services::SceneLoading {
 // The project-wide scene loading manager. CurrentScene starts as the engine's active scene at
 // construction (at program start, the splash scene).
 //
-// LoadScene(key) clears the id generator and runs a new chain: black screen in (1 s), load
+// LoadScene(key) clears the id generator and runs a new chain: black screen in (0.2 s), load
 // "LoadingScene", unload the current scene and the unused assets, load `key`, unload
 // "LoadingScene" and the unused assets, run the scene context "[MENU CONTEXT]" for "MainMenu"
-// (exact comparison) or "[GAME CONTEXT]" for any other key, wait 15 frames, black screen out.
+// (exact comparison) or "[GAME CONTEXT]" for any other key, wait 1 frame, black screen out (0.2 s).
 // A request while a chain runs is refused with a log line (the chain's fade-out still runs
 // after the chain has ended; a request then starts a new chain, and the black screen completes
 // the fade-out it cuts short). A chain that failed counts as ended.
@@ -31,7 +31,9 @@ public:
     static constexpr const char* LOAD_SCENE = "LoadingScene";
     static constexpr const char* MENU_CONTEXT = "[MENU CONTEXT]";
     static constexpr const char* GAME_CONTEXT = "[GAME CONTEXT]";
-    static constexpr int ContextDelayFrames = 15;
+    // Frames between running the scene's context and lifting the black screen: the level is
+    // built by then, and its menu opens while the black is still nearly whole.
+    static constexpr int ContextDelayFrames = 1;
 
     SceneLoadingManager(engine::di::SignalBus& signalBus, engine::Application& application);
 

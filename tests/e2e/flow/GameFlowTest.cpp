@@ -163,7 +163,8 @@ struct HudUnderMenu {
         const bool result = menu.RetryContainer->ActiveInHierarchy() || menu.NextLevelButton->GetGameObject().ActiveInHierarchy();
         if (shown && (result || stage == EGameStage::GameOver || stage == EGameStage::LevelCompleted))
             fault = "read-outs shown beside the result";
-        else if (!shown && !result)
+        // A completed level's card comes after the walk to the chest: the read-outs go at once.
+        else if (!shown && !result && stage != EGameStage::LevelCompleted)
             fault = "read-outs hidden during play";
         else if (!shown)
             return;

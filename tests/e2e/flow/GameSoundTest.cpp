@@ -112,8 +112,8 @@ TEST(GameSoundTest, AWonLevelPlaysTheMusicEachTileTakenAndLandedThenTheWinJingle
             ++walkingFrames;
         last = now;
     }));
-    // The player taps both tiles at once: both fly before the first lands.
-    const std::vector<std::string> expected = {Music, Take, Take, Place, Place, "Sound/Fx/win"};
+    // One tile per landing: the second is taken only after the first has landed.
+    const std::vector<std::string> expected = {Music, Take, Place, Take, Place, "Sound/Fx/win"};
     EXPECT_EQ(run.Heard(), expected);
     // Two footfalls per walk cycle (0.6 s at the character's walk speed 1.7).
     const double expectedSteps = walkingFrames / 60.0 * 2.0 * 1.7 / 0.6;

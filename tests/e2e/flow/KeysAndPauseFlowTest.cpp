@@ -169,7 +169,7 @@ TEST(KeysAndPauseFlowTest, KeysAlonePlayTwoLevelsRetryALostRunAndGoOnToTheNextLe
 
     ASSERT_EQ(run.PlayLevel(false), EGameStage::LevelCompleted) << "level 0";
     ASSERT_TRUE(run.Until([&] { return run.TopWindow() == "InGameMenu"; }));
-    run.Frames(30);
+    run.Frames(30 + 90); // the result card comes after the walk to the chest
     run.Platform->QueueKey(EKey::Enter); // the next-level button has the focus
     ASSERT_TRUE(run.Until([&] { return run.Shown() && run.Stage() == EGameStage::GameStart; }));
     EXPECT_EQ(log.Count("OnNextLevelButton"), 1);
@@ -181,7 +181,7 @@ TEST(KeysAndPauseFlowTest, KeysAlonePlayTwoLevelsRetryALostRunAndGoOnToTheNextLe
     EXPECT_EQ(log.Count("OnRestart"), 1);
 
     ASSERT_EQ(run.PlayLevel(false), EGameStage::LevelCompleted) << "level 1 again";
-    run.Frames(30);
+    run.Frames(30 + 90); // the result card comes after the walk to the chest
     run.Platform->QueueGamepadButton(engine::EGamepadButton::A);
     ASSERT_TRUE(run.Until([&] { return run.Shown() && run.Stage() == EGameStage::GameStart; }));
     EXPECT_EQ(log.Count("LEVEL_COMPLETED"), 2);

@@ -19,6 +19,8 @@
 #include "services/CommonPlayerData/CommonGameData.h"
 #include "shell/Composition/PipPathGame.h"
 #include "shell/Context/SceneContext.h"
+#include "shell/SceneLoading/ProjectWindowBack.h"
+#include "shell/SceneLoading/SceneLoadingManager.h"
 
 namespace {
 
@@ -83,8 +85,11 @@ TEST(StartUpFlowTest, FirstStartResetsProgressAndShowsTheFirstLevelWithTheHudArm
     ProgramRun run(data);
     const long long frames = run.UntilLevelShown();
     ASSERT_GT(frames, 0) << "the first level never showed";
-    // 1 s fade-in, the scene swap, 15 frames, 1 s fade-out at 60 frames a second.
-    EXPECT_GT(frames, 60 + 15 + 60);
+    // The splash's 0.6 s, the fade-in, the scene swap, the context's frames and the fade-out, at
+    // 60 frames a second.
+    using Runtime::Services::SceneLoading::ProjectWindowBack;
+    const int fades = static_cast<int>((ProjectWindowBack::FadeInSeconds + ProjectWindowBack::FadeOutSeconds) * 60.0f);
+    EXPECT_GT(frames, 36 + fades + Runtime::Services::SceneLoading::SceneLoadingManager::ContextDelayFrames);
     EXPECT_EQ(log.Count("INIT ZERV"), 1);
     EXPECT_EQ(log.ErrorCount(), 0);
 

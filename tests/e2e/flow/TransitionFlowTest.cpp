@@ -41,6 +41,7 @@
 #include "shell/Autoplay/ScreenAutoplay.h"
 #include "shell/Composition/GameLauncher.h"
 #include "shell/Composition/PipPathGame.h"
+#include "shell/SceneLoading/ProjectWindowBack.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ TEST(TransitionFlowTest, TheNextLevelControlUsedTwiceDuringTheFadeLeavesTheNextL
     ASSERT_TRUE(next && next->ActiveInHierarchy());
 
     // The control used, then the submit key half-way through the fade-in, then again at its end.
-    for (const int wait : {30, 29, 200}) {
+    const int fadeIn = static_cast<int>(Runtime::Services::SceneLoading::ProjectWindowBack::FadeInSeconds * 60.0f);
+    for (const int wait : {fadeIn / 2, fadeIn - fadeIn / 2 - 1, 200}) {
         engine::ui::BaseEventData submit;
         auto* control = Runtime::Autoplay::FindInGameMenuControl(program.Game, EMenuControl::NextLevel);
         ASSERT_TRUE(control && control->ActiveInHierarchy()) << "the menu is still under the fade";

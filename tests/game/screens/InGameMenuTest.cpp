@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ecs/components/GameStageComponent.h"
+#include "game/ecs/components/RunOutcomeComponents.h"
 #include "game/ecs/components/events/RestartGameEvent.h"
 #include "game/ecs/extensions/GameExtensions.h"
 #include "screens/GameHud/GameHoodController.h"
@@ -112,6 +113,70 @@ TEST_F(InGameMenuTest, EachShowingShowsWhatTheStageCallsForAndTellsTheHudWhether
         EXPECT_EQ(Shown(), c.Shown) << static_cast<int>(c.Stage);
         EXPECT_EQ(hudVisible, std::vector<bool>{c.HudVisible}) << static_cast<int>(c.Stage);
     }
+}
+
+// The retry card says why the run was lost, naming the numbers that did not fit; the win card
+// shows the level's own figures, and with a scheduler it comes only after the celebration.
+TEST_F(InGameMenuTest, TheCardsSayWhyARunWasLostAndWhatALevelWas) {
+    using ECS::Game::Components::ELossReason;
+    using ECS::Game::Components::LossReasonComponent;
+    const struct {
+        LossReasonComponent Reason;
+        std::vector<std::string> Says;
+    } losses[] = {
+        {{ELossReason::EmptyGap}, {"empty gap"}},
+        {{ELossReason::WrongTile, 2, 2, 6, 1}, {"6", "1", "2 and 2"}},
+        {{ELossReason::WrongTile, 5, 3, 4, 3}, {"its 4", "the 5 before"}},
+        {{ELossReason::WrongTile, 5, 3, 5, 1}, {"its 1", "the 3 after"}},
+        {{ELossReason::WrongTile, -1, 3, 6, 1}, {"its 1", "the 3 after"}}, // the near end took anything
+    };
+    for (const auto& c : losses) {
+        const engine::ecs::Entity loss = world.NewEntity();
+        loss.Get<LossReasonComponent>() = c.Reason;
+        SetStage(EGameStage::GameOver);
+        controller->OnShow();
+        const std::string text = view->LossMessage->GetText();
+        for (const std::string& part : c.Says) EXPECT_NE(text.find(part), std::string::npos) << text;
+        loss.Destroy();
+    }
+
+    const engine::ecs::Entity result = world.NewEntity();
+    result.Get<ECS::Game::Components::LevelResultComponent>() = {.LevelIndex = 2, .TilesPlaced = 1, .NextLevelIndex = 3, .NextGaps = 4};
+    SetStage(EGameStage::LevelCompleted);
+    controller->OnShow();
+    EXPECT_EQ(view->ResultLevel->GetText(), "LEVEL 3 COMPLETE");
+    EXPECT_EQ(view->ResultTiles->GetText(), "1 tile placed");
+    EXPECT_NE(view->ResultNext->GetText().find("LEVEL 4"), std::string::npos);
+    EXPECT_NE(view->ResultNext->GetText().find("4 gaps"), std::string::npos);
+
+    controller->Dispose();
+    controller = std::make_unique<InGameMenuViewController>(*view, bus, world, scenes, app.Tweens(), &app.GetScheduler());
+    controller->Initialize();
+    controller->OnShow();
+    EXPECT_FALSE(view->NextLevelButton->GetGameObject().ActiveSelf()) << "the card waits for the walk to the chest";
+    for (int i = 0; i < 60 && !view->NextLevelButton->GetGameObject().ActiveSelf(); ++i) app.RunFrame();
+    EXPECT_FALSE(view->NextLevelButton->GetGameObject().ActiveSelf());
+    for (int i = 0; i < 60 && !view->NextLevelButton->GetGameObject().ActiveSelf(); ++i) app.RunFrame();
+    EXPECT_TRUE(view->NextLevelButton->GetGameObject().ActiveSelf());
+}
+
+// The no-wait warning shows at the start of the first level where the walker does not stop,
+// and at no other level or stage.
+TEST_F(InGameMenuTest, TheNoWaitWarningShowsAtTheStartOfTheFirstLevelThatDoesNotWait) {
+    for (int level : {0, 1, 2, 8}) {
+        controller->OnLevelChanged(level);
+        for (EGameStage stage : {EGameStage::GameStart, EGameStage::Play}) {
+            SetStage(stage);
+            controller->OnShow();
+            EXPECT_EQ(view->NoWaitWarning->ActiveSelf(), level == InGameMenuViewController::FirstNoWaitLevel && stage == EGameStage::GameStart)
+                << level << " " << static_cast<int>(stage);
+        }
+    }
+    controller->OnLevelChanged(InGameMenuViewController::FirstNoWaitLevel);
+    SetStage(EGameStage::GameStart);
+    controller->OnShow();
+    bus.Fire(SignalOpenUi{.Type = EUiType::StartMenu, .Close = true});
+    EXPECT_FALSE(view->NoWaitWarning->ActiveSelf()) << "the first tap takes the warning away";
 }
 
 TEST_F(InGameMenuTest, TheGameOverTransitionsAreOutOfRangeAndLeaveEverythingHidden) {

@@ -29,6 +29,8 @@
 #include "screens/Common/ScreenWidgets.h"
 #include "screens/ConsentPopUp/ConsentPopUpTarget.h"
 #include "screens/GameHud/GameHoodView.h"
+#include "game/views/look/PlayLayout.h"
+#include "game/views/look/PlayLayout.h"
 #include "screens/InGameMenu/InGameMenuView.h"
 #include "screens/MainMenu/MainMenuView.h"
 #include "screens/Splash/SplashLoadGameScreen.h"
@@ -51,6 +53,8 @@ struct Probe {
     glm::vec2 Offset;         // canvas units from it
     glm::ivec3 Expected;      // colour, 0..255
     int Tolerance = 40;
+    // The anchor is the centre of the pool tray's caption band for the screen's aspect instead.
+    bool OnCaption = false;
 };
 
 struct ScreenCase {
@@ -109,7 +113,12 @@ float ScaleFor(glm::ivec2 size) { return std::min(size.x / 1080.0f, size.y / 192
 
 glm::ivec3 PixelAt(const engine::Image& image, glm::ivec2 size, const Probe& probe) {
     const float scale = ScaleFor(size);
-    const glm::vec2 at = probe.Anchor * glm::vec2(size) + probe.Offset * scale;
+    glm::vec2 anchor = probe.Anchor;
+    if (probe.OnCaption) {
+        const auto caption = ECS::Game::Views::Look::PlayLayout::For(static_cast<float>(size.x) / size.y).Caption;
+        anchor = {caption.CentreX(), caption.CentreY()};
+    }
+    const glm::vec2 at = anchor * glm::vec2(size) + probe.Offset * scale;
     const int x = std::clamp(static_cast<int>(at.x), 0, image.Width - 1);
     const int y = std::clamp(static_cast<int>(at.y), 0, image.Height - 1);
     const uint8_t* p = image.At(x, image.Height - 1 - y);
@@ -162,7 +171,8 @@ std::vector<ScreenCase> Screens() {
              InMenu(app, canvas, view);
              view->PlayButton->SetActive(true);
          },
-         {{{0.5f, 0.5f}, {-380, 140}, {77, 204, 92}}, {{0.5f, 0.85f}, {0, 0}, sky}}},
+         // The badge on the pool tray's caption band (near its left end), the sky over the track.
+         {{{0.5f, 0.5f}, {-200, 0}, {77, 204, 92}, 40, true}, {{0.5f, 0.85f}, {0, 0}, sky}, {{0.5f, 0.5f}, {0, 140}, sky}}},
         {"game-over",
          [](engine::Application& app, GameObject& canvas) {
              InGameMenu::InGameMenuView* view = nullptr;
@@ -179,7 +189,8 @@ std::vector<ScreenCase> Screens() {
              InMenu(app, canvas, view);
              view->NextLevelButton->GetGameObject().SetActive(true);
          },
-         {{{0.5f, 0.5f}, {-280, -260}, {53, 149, 235}}, {{0.5f, 0.5f}, {-170, 215}, {255, 204, 51}}}},
+         // The button, the card's "next" strip near its left end.
+         {{{0.5f, 0.5f}, {-280, -260}, {53, 149, 235}}, {{0.5f, 0.5f}, {-360, 20}, {232, 240, 255}}}},
         {"tutorial",
          [](engine::Application& app, GameObject& canvas) {
              InGameMenu::InGameMenuView* view = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "services/Uid/UidGenerator.h"
 #include "shell/Context/SceneContext.h"
+#include "shell/SceneLoading/ProjectWindowBack.h"
 #include "shell/SceneLoading/SceneLoadingManager.h"
 #include "game/signals/SignalBlackScreen.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using Runtime::Context::SceneContext;
 using Runtime::Services::SceneLoading::EScene;
+using Runtime::Services::SceneLoading::ProjectWindowBack;
 using Runtime::Services::SceneLoading::SceneLoadingManager;
 using Signals::SignalBlackScreen;
 
@@ -97,7 +99,7 @@ protected:
     std::vector<std::pair<std::string, long long>> contextRuns;
 };
 
-TEST_F(SceneLoadingPipelineTest, TransitionFadesInOverOneSecondSwapsScenesRunsContextAndFadesOutFifteenFramesLater) {
+TEST_F(SceneLoadingPipelineTest, TransitionFadesInBrieflySwapsScenesRunsContextAndFadesOutAFewFramesLater) {
     SceneLoadingManager manager(bus(), app);
     ASSERT_EQ(manager.CurrentScene(), "Splash");
     const double start = app.GetTime().TimeSinceStart();
@@ -106,7 +108,7 @@ TEST_F(SceneLoadingPipelineTest, TransitionFadesInOverOneSecondSwapsScenesRunsCo
 
     ASSERT_EQ(fades.size(), 1u);
     EXPECT_TRUE(fades[0].IsShow);
-    EXPECT_FLOAT_EQ(fades[0].Duration, 1.0f);
+    EXPECT_FLOAT_EQ(fades[0].Duration, ProjectWindowBack::FadeInSeconds);
     EXPECT_EQ(fades[0].Color, glm::vec4(0.0f));
 
     long long finishedFrame = -1;
@@ -115,12 +117,12 @@ TEST_F(SceneLoadingPipelineTest, TransitionFadesInOverOneSecondSwapsScenesRunsCo
         if (manager.LatestProcessor()->IsFinished()) finishedFrame = app.GetTime().FrameCount();
     }
     ASSERT_EQ(fadeEnds.size(), 1u);
-    EXPECT_NEAR(fadeEnds[0] - start, 1.0, 1.0 / 60 + 1e-6);
+    EXPECT_NEAR(fadeEnds[0] - start, ProjectWindowBack::FadeInSeconds, 1.0 / 60 + 1e-6);
     ASSERT_EQ(contextRuns.size(), 1u);
     EXPECT_EQ(contextRuns[0].first, "Level_0");
     ASSERT_EQ(fades.size(), 2u);
     EXPECT_FALSE(fades[1].IsShow);
-    EXPECT_FLOAT_EQ(fades[1].Duration, 1.0f);
+    EXPECT_FLOAT_EQ(fades[1].Duration, ProjectWindowBack::FadeOutSeconds);
     EXPECT_EQ(fades[1].Frame - contextRuns[0].second, SceneLoadingManager::ContextDelayFrames);
     EXPECT_EQ(finishedFrame, fades[1].Frame + 1);
     EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Level_0"});
@@ -213,7 +215,7 @@ TEST_F(SceneLoadingPipelineTest, ARequestDuringATransitionIsRefusedAndOneAfterIt
     engine::LogCapture log;
     SceneLoadingManager manager(bus(), app);
     manager.LoadScene("Level_0");
-    RunFrames(30);
+    RunFrames(5);
     manager.LoadScene("MainMenu"); // during the fade-in
     EXPECT_TRUE(log.Contains("[SceneLoadingManager] Request for MainMenu refused: the transition to Level_0 is running"));
     RunFrames(200);

@@ -9,51 +9,130 @@
 #include "game/scene/Scenery.h"
 #include "game/views/DominoView.h"
 #include "game/views/PlayerView.h"
+#include "game/views/ViewLayers.h"
+#include "game/views/look/DominoMeshes.h"
+#include "game/views/look/PlayLayout.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderLayers.h"
+#include "game/systems/SystemsCommon.h"
 
 namespace {
+
+using ECS::Game::Views::Look::PlayLayout;
+using ECS::Game::Views::Look::ScreenRect;
 
 glm::vec2 Screen(const engine::Camera& camera, glm::vec3 world) {
     const glm::vec3 p = camera.WorldToScreenPoint(world);
     return {p.x, p.y};
 }
 
+
+// Where a tile of the track or the pool shows: the screen rectangle (in fractions) around the
+// eight corners of its visible body.
+ScreenRect Bounds(const engine::Camera& camera, const ECS::Game::Views::DominoView& tile, glm::ivec2 size) {
+    using namespace ECS::Game::Views::Look;
+    ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+    for (float x : {-TileWidth * 0.5f, TileWidth * 0.5f})
+        for (float y : {0.0f, TileHeight})
+            for (float z : {-TileLength * 0.5f, TileLength * 0.5f}) {
+                const glm::vec2 p = Screen(camera, tile.DominoViewRoot->TransformPoint({x, y, z})) / glm::vec2(size);
+                r = {std::min(r.X0, p.x), std::min(r.Y0, p.y), std::max(r.X1, p.x), std::max(r.Y1, p.y)};
+            }
+    return r;
+}
+
+// The play screen at one moment: the pool tiles sit inside the tray's tile area and draw on the
+// pool's own camera (over the scene); no track tile from the walker's on overlaps the tray (nor
+// its caption band, where the banner goes); the walker's tile and the tiles around the next gap
+// stay clear of the HUD band too.
+void ExpectNothingHidesThePlay(GameHarness& h, glm::ivec2 size, const char* moment) {
+    SCOPED_TRACE(moment);
+    using namespace ECS::Game::Systems;
+    using ECS::Utils::Extensions::MonoLinkComponent;
+    using ECS::Game::Views::DominoView;
+    const engine::Camera& camera = h.Camera();
+    const PlayLayout layout = PlayLayout::For(static_cast<float>(size.x) / static_cast<float>(size.y));
+    auto& world = *h.World();
+    const engine::Camera* poolCamera = nullptr;
+    for (const engine::Camera* c : camera.GetGameObject().GetComponentsInChildren<engine::Camera>())
+        if (c != &camera && (c->CullingMask & engine::RenderLayers::Bit(ECS::Game::Views::PoolLayer))) poolCamera = c;
+    ASSERT_NE(poolCamera, nullptr);
+    EXPECT_GT(poolCamera->Depth, camera.Depth) << "the pool draws after the scene";
+    EXPECT_EQ(poolCamera->CullingMask & camera.CullingMask, 0u) << "the cameras share a layer";
+
+    auto& pool = world.GetFilter<engine::ecs::Inc<MonoLinkComponent<DominoView>, InPoolComponent>>();
+    ASSERT_GT(pool.Count(), 0u);
+    constexpr float slack = 0.005f;
+    for (uint32_t k = 0; k < pool.Count(); ++k) {
+        const DominoView& tile = *pool.Get<MonoLinkComponent<DominoView>>(k).View;
+        const ScreenRect r = Bounds(camera, tile, size);
+        EXPECT_GE(r.X0, layout.Tiles.X0 - slack);
+        EXPECT_LE(r.X1, layout.Tiles.X1 + slack);
+        EXPECT_GE(r.Y0, layout.Tiles.Y0 - slack);
+        EXPECT_LE(r.Y1, layout.Tiles.Y1 + slack);
+        EXPECT_TRUE(poolCamera->CullingMask & engine::RenderLayers::Bit(tile._meshRenderer->Layer))
+            << "a pool tile is not drawn by the pool's camera";
+    }
+
+    const int walker = world.GetFilter<engine::ecs::Inc<PlayerComponent>>().Get<PlayerComponent>(0).CurrentDominoPositionIndex;
+    auto& last = world.GetFilter<engine::ecs::Inc<DominoComponent, PositionComponent, LastComponent>>();
+    const int gap = last.Count() > 0 ? last.Get<PositionComponent>(0).Value + 1 : walker;
+    auto& track = world.GetFilter<engine::ecs::Inc<MonoLinkComponent<DominoView>, PositionComponent>,
+                                  engine::ecs::Exc<InPoolComponent, DelayedDestroyComponent>>();
+    int checked = 0;
+    for (uint32_t k = 0; k < track.Count(); ++k) {
+        const int index = track.Get<PositionComponent>(k).Value;
+        if (index < walker) continue;
+        const ScreenRect r = Bounds(camera, *track.Get<MonoLinkComponent<DominoView>>(k).View, size);
+        EXPECT_FALSE(r.Overlaps(layout.Tray)) << "track tile " << index << " under the pool tray, top at " << r.Y1;
+        if (index <= gap + 1) {
+            ++checked;
+            EXPECT_FALSE(r.Overlaps(layout.Hud)) << "track tile " << index << " under the HUD";
+            EXPECT_GE(r.X0, 0.0f) << index;
+            EXPECT_LE(r.X1, 1.0f) << index;
+        }
+    }
+    EXPECT_GE(checked, 2);
+}
+
 } // namespace
 
-// In portrait and landscape the pool row stays inside the bottom of the view, below the
-// character, and each dot label sits between its tile and the next pool slot.
-TEST(LookFramingTest, PoolRowAndLabelsStayClearForEveryAspect) {
-    for (glm::ivec2 size : {glm::ivec2(405, 720), glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+// At the level's start, at the tutorial stop and in the middle of the level (a tile placed,
+// the walk on), in portrait phones and a landscape window.
+TEST(LookFramingTest, NothingHidesThePlayInEitherOrientation) {
+    for (glm::ivec2 size : {glm::ivec2(390, 844), glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         GameHarness h;
         h.Platform->SetDrawableSize(size);
         h.StartLevel();
         h.Frames(2);
-        const engine::Camera& camera = h.Camera();
-        auto* player = h.App.Scenes().FindObjectOfType<ECS::Game::Views::PlayerView>();
-        ASSERT_NE(player, nullptr);
-        const float playerFeet = Screen(camera, player->GetTransform().Position()).y;
+        ExpectNothingHidesThePlay(h, size, "level start");
+        // Level 0: the first gap takes {2, 2}; the walker stops before the second.
+        h.TapTile({2, 2});
+        ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == GameHarness::EGameStage::Tutorial; }, 20));
+        ExpectNothingHidesThePlay(h, size, "tutorial stop");
+        h.TapTile({5, 2});
+        ASSERT_TRUE(h.RunUntil([&] { return h.Stage() == GameHarness::EGameStage::Play; }, 1));
+        h.Frames(90);
+        if (h.Stage() == GameHarness::EGameStage::Play && h.ActivePoolTiles() > 0) ExpectNothingHidesThePlay(h, size, "mid-level");
+    }
+}
 
-        auto& pool = h.World()->GetFilter<engine::ecs::Inc<ECS::Utils::Extensions::MonoLinkComponent<ECS::Game::Views::DominoView>,
-                                                           ECS::Game::Systems::InPoolComponent>>();
-        ASSERT_GT(pool.Count(), 0u);
-        const auto& tile = *pool.Get<ECS::Utils::Extensions::MonoLinkComponent<ECS::Game::Views::DominoView>>(0).View;
-        const engine::Transform& slot = *tile.DominoViewRoot;
-        // The corners of a full row of four slots, in the pool slot's own plane.
-        const engine::Transform& row = *slot.Parent()->Parent()->Parent();
-        for (glm::vec3 corner : {glm::vec3(-2.44f, 0.0f, -0.9f), glm::vec3(2.44f, 0.0f, 0.9f)}) {
-            const glm::vec2 p = Screen(camera, row.TransformPoint(corner));
-            EXPECT_GE(p.x, 0.0f);
-            EXPECT_LE(p.x, static_cast<float>(size.x));
-            EXPECT_GE(p.y, 0.0f);
-            EXPECT_LT(p.y, playerFeet - 0.05f * static_cast<float>(size.y));
-        }
-        const float tileRight = Screen(camera, slot.TransformPoint({0.4f, 0.22f, 0.0f})).x;
-        const float nextSlotLeft = Screen(camera, slot.TransformPoint({1.22f - 0.4f, 0.22f, 0.0f})).x;
-        for (const engine::TextLabel* label : {tile._sideA, tile._sideB}) {
-            const float x = Screen(camera, label->GetTransform().Position()).x;
-            EXPECT_GT(x, tileRight);
-            EXPECT_LT(x, nextSlotLeft);
-        }
+// The layout's parts tile the screen without overlapping in both orientations.
+TEST(LookFramingTest, PlayLayoutKeepsItsPartsApart) {
+    for (float aspect : {390.0f / 844.0f, 0.5625f, 1.0f, 1280.0f / 720.0f, 2.2f}) {
+        SCOPED_TRACE(aspect);
+        const PlayLayout l = PlayLayout::For(aspect);
+        EXPECT_EQ(l.Landscape, aspect > 1.0f);
+        EXPECT_FALSE(l.Play.Overlaps(l.Tray));
+        EXPECT_FALSE(l.Play.Overlaps(l.Hud));
+        EXPECT_FALSE(l.Tray.Overlaps(l.Hud));
+        EXPECT_FALSE(l.Tiles.Overlaps(l.Caption));
+        EXPECT_GT(l.Play.Width() * l.Play.Height(), 0.45f) << "the play area is most of the screen";
+        EXPECT_GT(l.WalkerX, l.Play.X0);
+        EXPECT_LT(l.WalkerX, l.Play.X1);
+        EXPECT_GT(l.WalkerY, l.Play.Y0);
+        EXPECT_LT(l.WalkerY, l.Play.Y1);
     }
 }
 

@@ -5,30 +5,81 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "game/views/RowLayout.h"
+#include "game/views/look/PlayLayout.h"
 
 namespace ECS::Game::Views::Look {
+
+namespace {
+
+// Camera-local coordinates, at `distance` in front of the camera, of a point of the screen
+// given in fractions.
+glm::vec2 OnPlane(const engine::Camera& camera, float distance, float x, float y) {
+    const float halfHeight = distance * std::tan(glm::radians(camera.Lens.FieldOfView) * 0.5f);
+    const float halfWidth = halfHeight * camera.Aspect();
+    return {(2.0f * x - 1.0f) * halfWidth, (2.0f * y - 1.0f) * halfHeight};
+}
+
+} // namespace
 
 void PoolFraming::Fit() {
     const engine::Camera* camera = Target.Get();
     if (!camera) return;
-    const float halfHeight = Distance * std::tan(glm::radians(camera->Lens.FieldOfView) * 0.5f);
-    const float halfWidth = halfHeight * camera->Aspect();
-    glm::vec2 low(0.0f), high(1.0f);
+    const PlayLayout layout = PlayLayout::For(camera->Aspect());
+    ScreenRect tiles = layout.Tiles;
     if (Screen) {
-        low = Screen->SafeArea().MinFraction(Screen->ViewportSize());
-        high = Screen->SafeArea().MaxFraction(Screen->ViewportSize());
+        const glm::vec2 safeLow = Screen->SafeArea().MinFraction(Screen->ViewportSize());
+        const glm::vec2 safeHigh = Screen->SafeArea().MaxFraction(Screen->ViewportSize());
+        tiles = {std::max(tiles.X0, safeLow.x), std::max(tiles.Y0, safeLow.y), std::min(tiles.X1, safeHigh.x),
+                 std::min(tiles.Y1, safeHigh.y)};
     }
-    const float rowWidth = static_cast<float>(std::max(Slots, 1)) * Spacing;
-    const float scale = std::min(
-        {MaxScale, 2.0f * halfWidth * (high.x - low.x) * 0.97f / rowWidth, 2.0f * halfHeight * MaxHeight / RowHeight});
-    const float x = halfWidth * (low.x + high.x - 1.0f);
-    const float y = -halfHeight * (1.0f - 2.0f * (BottomMargin + low.y)) + 0.5f * scale * RowHeight;
-    GetTransform().SetLocalPosition({x, y, Distance});
+    const glm::vec2 low = OnPlane(*camera, Distance, tiles.X0, tiles.Y0), high = OnPlane(*camera, Distance, tiles.X1, tiles.Y1);
+    const int columns = layout.Landscape ? 2 : std::max(Slots, 1);
+    const int rows = (std::max(Slots, 1) + columns - 1) / columns;
+    // Room across for the dot labels beside the last column's tiles.
+    const float scale = std::max(0.0f, std::min({MaxScale, (high.x - low.x) / (static_cast<float>(columns) * Spacing + 0.7f),
+                                                 (high.y - low.y) / (static_cast<float>(rows) * RowHeight)}));
+    const glm::vec2 centre = 0.5f * (low + high);
+    GetTransform().SetLocalPosition({centre.x, centre.y, Distance});
     GetTransform().SetLocalScale(glm::vec3(scale));
+    for (int i = 0; i < GetTransform().ChildCount(); ++i)
+        if (auto* row = GetTransform().GetChild(i).GetGameObject().GetComponent<RowLayout>()) {
+            row->Columns = layout.Landscape ? columns : 0;
+            row->RowSpacing = RowHeight;
+        }
+    const auto cover = [&](engine::Transform* panel, const ScreenRect& rect, float depth, float bleed) {
+        if (!panel) return;
+        const glm::vec2 a = OnPlane(*camera, depth, rect.X0, rect.Y0), b = OnPlane(*camera, depth, rect.X1, rect.Y1);
+        const glm::vec2 size = (b - a) + glm::vec2(bleed * depth);
+        panel->SetLocalPosition({0.5f * (a.x + b.x), 0.5f * (a.y + b.y), depth});
+        panel->SetLocalScale({size.x, size.y, 1.0f});
+    };
+    // The tray reaches a little past the screen's edges, so no sliver of the scene shows beside it.
+    cover(Tray, layout.Tray, Distance + TrayDepth, 0.02f);
+    cover(Caption, layout.Caption, Distance + TrayDepth * 0.5f, 0.0f);
+}
+
+void CameraFraming::Fit() {
+    engine::Camera* camera = Target.Get();
+    if (!camera) return;
+    const PlayLayout layout = PlayLayout::For(camera->Aspect());
+    const float zoom = layout.Landscape ? LandscapeZoom : PortraitZoom;
+    // From the camera to the feet, in the rig's space (the camera sits on the line from the rig
+    // to the feet, `zoom` of the way from the feet).
+    const glm::vec3 seen = Subject * zoom;
+    const float tanHalf = std::tan(glm::radians(camera->Lens.FieldOfView) * 0.5f);
+    const float below = std::atan2(-seen.y, seen.z);                       // of the feet under the horizon
+    const float offAxis = std::atan((0.5f - layout.WalkerY) * 2.0f * tanHalf); // of the feet under the view's axis
+    const float pitch = below - offAxis;
+    const float depth = std::hypot(seen.y, seen.z) * std::cos(offAxis);
+    const float across = (2.0f * layout.WalkerX - 1.0f) * depth * tanHalf * camera->Aspect();
+    GetTransform().SetLocalPosition({Subject.x - across, Subject.y - seen.y, Subject.z - seen.z});
+    GetTransform().SetLocalEulerAngles({glm::degrees(pitch), 0.0f, 0.0f});
 }
 
 void TileLabels::Update() {

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 
+#include <glm/vec3.hpp>
+
 namespace engine {
 class Camera;
 class Input;
@@ -11,22 +13,43 @@ class TextLabel;
 
 namespace ECS::Game::Views::Look {
 
-// Keeps the pool row (its object, a child of the camera looking along the camera's +z) at the
-// bottom of the camera's view for any aspect: the row of `Slots` places `Spacing` apart scaled
-// down to fit the width and at most `MaxHeight` of the view's height, never above `MaxScale`.
-// With a `Screen`, the row keeps inside its safe area (above a home indicator, between the
-// side insets of a notch).
+// Keeps the pool (its object, a child of the camera looking along the camera's +z) on the
+// pool tray of the screen's PlayLayout for any aspect: a row of `Slots` places `Spacing` apart
+// along the bottom dock in portrait, a grid of two columns in the right-hand column in
+// landscape, scaled to fit the tray's tile area and never above `MaxScale`. The tray panel
+// (`Tray`, a child of the camera holding a unit square facing it) is stretched over the
+// layout's tray rectangle, `TrayDepth` behind the pool's plane, and `Caption` (another) over
+// its caption band. With a `Screen`, the tiles keep inside its safe area (above a home
+// indicator, between the side insets of a notch); the tray still reaches the screen's edges.
 class PoolFraming final : public engine::Behaviour {
 public:
     engine::Ref<engine::Camera> Target;
+    engine::Transform* Tray = nullptr;
+    engine::Transform* Caption = nullptr;
     const engine::Input* Screen = nullptr;
     float Distance = 6.5f;
+    float TrayDepth = 0.4f;
     int Slots = 4;
     float Spacing = 1.2f;
     float RowHeight = 1.95f; // pool-local extent of a slot along the screen's vertical
-    float MaxHeight = 0.2f;
     float MaxScale = 1.0f;
-    float BottomMargin = 0.015f; // of the view's height
+
+    void Update() override { Fit(); }
+    void Fit();
+};
+
+// Aims the camera (its object, a child of the camera rig) so that the walker's feet, at
+// `Subject` in the rig's space, show at the PlayLayout's walker point: the pitch puts them at
+// the right height, a sideways shift at the right place across. The camera's distance to the
+// feet is scaled by `PortraitZoom` or `LandscapeZoom`: a little farther in portrait, so the
+// track beyond the next gap shows under the HUD band, closer in landscape, so the track fills
+// the wider play area.
+class CameraFraming final : public engine::Behaviour {
+public:
+    engine::Ref<engine::Camera> Target;
+    glm::vec3 Subject{0.0f, -6.2f, 5.2f};
+    float LandscapeZoom = 0.78f;
+    float PortraitZoom = 1.12f;
 
     void Update() override { Fit(); }
     void Fit();

@@ -17,6 +17,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/views/DominoView.h"
 #include "game/views/FinishView.h"
+#include "game/views/GapHintView.h"
 #include "game/views/look/AnimatorControllers.h"
 #include "game/views/look/DominoMeshes.h"
 #include "game/views/look/Framing.h"
@@ -39,6 +40,7 @@ GameObject& AddModel(GameObject& object, std::shared_ptr<engine::Mesh> mesh,
 
 constexpr engine::Color LabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color LabelShadow{0.05f, 0.1f, 0.22f, 0.85f};
+constexpr engine::Color NeedColor{1.0f, 0.86f, 0.3f, 1.0f};
 
 engine::TextLabel& AddLabel(GameObject& object, engine::Color color) {
     auto& label = object.AddComponent<engine::TextLabel>();
@@ -194,6 +196,19 @@ void GameLook::BuildDominoVisual(DominoView& view, const std::vector<std::shared
     labels.ShadowB = label("SideBShadow", LabelShadow);
     view._sideA = labels.LabelA = label("SideA", LabelColor);
     view._sideB = labels.LabelB = label("SideB", LabelColor);
+
+    // The numbers an empty place needs, inside its outline; hidden on every other tile (a gap
+    // gets them from GapHintSystem's next run once its parts are made).
+    auto& hints = pivot.AddComponent<GapHintView>();
+    hints.Target = _labelCamera;
+    hints.Pivot = &pivot.GetTransform();
+    hints.HalfOffset = TileLength * 0.25f;
+    hints.ShadowA = label("NeedAShadow", LabelShadow);
+    hints.ShadowB = label("NeedBShadow", LabelShadow);
+    hints.NeedA = label("NeedA", NeedColor);
+    hints.NeedB = label("NeedB", NeedColor);
+    for (engine::TextLabel* l : {hints.ShadowA, hints.ShadowB, hints.NeedA, hints.NeedB}) l->SetEnabled(false);
+    view.GapHints = &hints;
 }
 
 FinishView& GameLook::BuildFinish(Transform* parent) {
@@ -201,6 +216,7 @@ FinishView& GameLook::BuildFinish(Transform* parent) {
     auto& view = go.AddComponent<FinishView>();
     view.ChestAnimation = &go.AddComponent<engine::anim::Animator>(ChestController());
     GameObject& chest = go.CreateChild("Chest");
+    view.Chest = &chest.GetTransform();
     // Ahead of where the character stops and a little aside, so the dance does not hide it.
     chest.GetTransform().SetLocalPosition({0.6f, 0.0f, 3.0f});
     chest.GetTransform().SetLocalScale(glm::vec3(1.2f));
