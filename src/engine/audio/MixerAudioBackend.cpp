@@ -1,5 +1,6 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include "engine/audio/MixerAlsaMessages.h"
 #include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SdlSubsystemLock.h"
 
@@ -24,6 +25,7 @@ int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0
 } // namespace
 
 MixerAudioBackend::MixerAudioBackend() : _mixer(MixerLibrary::Get()), _channels(VoiceCount) {
+    RouteAlsaMessagesToLog();
     {
         std::lock_guard lock(SdlSubsystemLock());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)

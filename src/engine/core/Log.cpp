@@ -1,24 +1,33 @@
 #include "engine/core/Log.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 namespace engine {
 namespace {
 
-ELogLevel& CurrentThreshold() {
-    static ELogLevel threshold = ELogLevel::Warning;
+std::atomic<ELogLevel>& CurrentThreshold() {
+    static std::atomic<ELogLevel> threshold{ELogLevel::Warning};
     return threshold;
 }
 
 void DefaultSink(ELogLevel level, std::string_view line) {
     if (!Log::Shows(level)) return;
-    if (level == ELogLevel::Error) std::fputs("ERROR: ", stderr);
-    if (level == ELogLevel::Warning) std::fputs("WARNING: ", stderr);
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
+    std::string text = level == ELogLevel::Error ? "ERROR: " : level == ELogLevel::Warning ? "WARNING: " : "";
+    text.append(line);
+    text.push_back('\n');
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+// Lines may come from the audio worker as well as the main thread: one line at a time reaches
+// the sink. Recursive, so a sink that itself logs does not deadlock.
+std::recursive_mutex& SinkMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
 }
 
 Log::Sink& CurrentSink() {
@@ -28,12 +37,20 @@ Log::Sink& CurrentSink() {
 
 } // namespace
 
-void Log::Debug(std::string_view line) { CurrentSink()(ELogLevel::Debug, line); }
-void Log::Info(std::string_view line) { CurrentSink()(ELogLevel::Info, line); }
-void Log::Warning(std::string_view line) { CurrentSink()(ELogLevel::Warning, line); }
-void Log::Error(std::string_view line) { CurrentSink()(ELogLevel::Error, line); }
+namespace {
+void ToSink(ELogLevel level, std::string_view line) {
+    std::lock_guard lock(SinkMutex());
+    CurrentSink()(level, line);
+}
+} // namespace
+
+void Log::Debug(std::string_view line) { ToSink(ELogLevel::Debug, line); }
+void Log::Info(std::string_view line) { ToSink(ELogLevel::Info, line); }
+void Log::Warning(std::string_view line) { ToSink(ELogLevel::Warning, line); }
+void Log::Error(std::string_view line) { ToSink(ELogLevel::Error, line); }
 
 Log::Sink Log::SetSink(Sink sink) {
+    std::lock_guard lock(SinkMutex());
     Sink previous = std::move(CurrentSink());
     CurrentSink() = sink ? std::move(sink) : Sink(DefaultSink);
     return previous;

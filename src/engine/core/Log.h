@@ -12,7 +12,8 @@ enum class ELogLevel { Debug, Info, Warning, Error };
 // The engine's log: plain lines, each with a level. The default sink writes the lines at or above
 // the threshold to standard error, errors prefixed with "ERROR: ", warnings with "WARNING: ";
 // the threshold starts at Warning, so a normal run shows only what went wrong. A sink set with
-// SetSink receives every line whatever the threshold (tests capture everything). Main thread only.
+// SetSink receives every line whatever the threshold (tests capture everything). Any thread may
+// log (the audio device opens on a worker): lines reach the sink one at a time.
 class Log {
 public:
     using Sink = std::function<void(ELogLevel, std::string_view)>;
