@@ -7,7 +7,10 @@ import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launchBrowser, phoneContext, watchConsole, watchFrames, visibleLevelMs, screenshots as shots } from './support.mjs';
+import {
+  serve, launchBrowser, phoneContext, watchConsole, watchFrames, visibleLevelMs, screenshots as shots,
+  gameState, waitForLevel, untilFrames, toPage,
+} from './support.mjs';
 
 const PlacementLine = /^lastDomino\.SideValueB /;
 
@@ -19,41 +22,11 @@ before(async () => {
 });
 after(async () => { await browser?.close(); await server?.close(); });
 
-function gameState(page) {
-  return page.evaluate(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])));
-}
-
-// Waits until the game scene shows `stages` (and, when given, level `level`) with tiles in the
-// pool, and answers its state.
-async function waitForLevel(page, { stages = ['GameStart', 'Tutorial', 'Play'], level, timeout = 60000 } = {}) {
-  await page.waitForFunction(({ stages, level }) => {
-    if (!window.Module || typeof Module.ccall !== 'function' || !Module.calledRun) return false;
-    const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
-    return stages.includes(s.stage) && s.pool.length > 0 && (level === undefined || s.level === level);
-  }, { stages, level }, { timeout, polling: 100 });
-  return gameState(page);
-}
-
 // Console lines, in order, for the checks that look for what the game logs.
 function recordConsole(page) {
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
   return lines;
-}
-
-// A point of the game's screen (drawable pixels from the bottom-left) in page (CSS) pixels.
-function toPage(page, point) {
-  return page.evaluate(({ x, y }) => {
-    const canvas = document.getElementById('canvas');
-    const rect = canvas.getBoundingClientRect();
-    return { x: rect.left + (x * rect.width) / canvas.width, y: rect.top + ((canvas.height - y) * rect.height) / canvas.height };
-  }, point);
-}
-
-async function untilFrames(page, count) {
-  const now = (await gameState(page)).frames;
-  await page.waitForFunction((target) => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])).frames >= target,
-    now + count, { timeout: 20000 });
 }
 
 // The time from navigation to the first frame that shows the level ready for a tap at nearly

@@ -168,13 +168,14 @@ export function gameState(page) {
   return page.evaluate(() => JSON.parse(Module.ccall('pippath_game_state', 'string', [], [])));
 }
 
-// Waits until the game scene shows one of `stages` with tiles in the pool; answers its state.
-export async function waitForLevel(page, { stages = ['GameStart', 'Tutorial', 'Play'], timeout = 60000 } = {}) {
-  await page.waitForFunction((stages) => {
+// Waits until the game scene shows one of `stages` (and, when given, level `level`) with tiles in
+// the pool; answers its state.
+export async function waitForLevel(page, { stages = ['GameStart', 'Tutorial', 'Play'], level, timeout = 60000 } = {}) {
+  await page.waitForFunction(({ stages, level }) => {
     if (!window.Module || typeof Module.ccall !== 'function' || !Module.calledRun) return false;
     const s = JSON.parse(Module.ccall('pippath_game_state', 'string', [], []));
-    return stages.includes(s.stage) && s.pool.length > 0;
-  }, stages, { timeout, polling: 100 });
+    return stages.includes(s.stage) && s.pool.length > 0 && (level === undefined || s.level === level);
+  }, { stages, level }, { timeout, polling: 100 });
   return gameState(page);
 }
 
