@@ -15,6 +15,8 @@
 #include "game/systems/SystemsCommon.h"
 #include "shell/Composition/HeadlessGame.h"
 
+#include "HeadlessGameBench.h"
+
 namespace {
 
 using namespace ECS::Game::Systems;
@@ -35,22 +37,8 @@ struct LongestLevel {
         if (!game.RunUntilLevelShown()) throw std::runtime_error("the level never showed");
     }
     World& world() { return *game.World(); }
-    // The game scene's main loop, ticked by hand below.
-    engine::di::ITickable& loop() {
-        const auto loops = game.Game().GameContainer()->ResolveAll<engine::di::ITickable>();
-        for (engine::di::ITickable* tickable : loops)
-            if (dynamic_cast<ECS::EcsMainLoop*>(tickable)) return *tickable;
-        throw std::runtime_error("no main loop in the game context");
-    }
-    // Play with the clock stopped: every system does its per-frame work, nothing moves on.
-    void FreezeInPlay() {
-        ECS::Utils::Extensions::EcsExtensions::GetEntity<GameDataComponent>(world())
-            .Get<GameDataComponent>()
-            .ValueGameData.IsTutorialMode = false;
-        RaiseStageChange(world(), EGameStage::Play);
-        game.App().GetTime().SetTimeScale(0.0f);
-        game.Frames(1);
-    }
+    engine::di::ITickable& loop() { return PipPathBench::GameMainLoop(game); }
+    void FreezeInPlay() { PipPathBench::FreezeInPlay(game); }
 
     Runtime::Composition::HeadlessGame game;
 };

@@ -24,6 +24,8 @@
 #include "game/systems/SystemsCommon.h"
 #include "shell/Composition/HeadlessGame.h"
 
+#include "HeadlessGameBench.h"
+
 namespace {
 
 using namespace ECS::Game::Systems;
@@ -94,20 +96,8 @@ struct LongLevel {
         return desc;
     }
     World& world() { return *game.World(); }
-    engine::di::ITickable& loop() {
-        for (engine::di::ITickable* tickable : game.Game().GameContainer()->ResolveAll<engine::di::ITickable>())
-            if (dynamic_cast<ECS::EcsMainLoop*>(tickable)) return *tickable;
-        throw std::runtime_error("no main loop in the game context");
-    }
-    // Play with the clock stopped: every system does its per-frame work, nothing moves on.
-    void FreezeInPlay() {
-        ECS::Utils::Extensions::EcsExtensions::GetEntity<GameDataComponent>(world())
-            .Get<GameDataComponent>()
-            .ValueGameData.IsTutorialMode = false;
-        RaiseStageChange(world(), EGameStage::Play);
-        game.App().GetTime().SetTimeScale(0.0f);
-        game.Frames(1);
-    }
+    engine::di::ITickable& loop() { return PipPathBench::GameMainLoop(game); }
+    void FreezeInPlay() { PipPathBench::FreezeInPlay(game); }
 
     RepeatedLevelAssets assets;
     Runtime::Composition::HeadlessGame game;
