@@ -153,12 +153,12 @@ void DominoView::SetPosition(float z, float x, int positionIndex, glm::vec3 last
     }
     switch (alignType) {
     case AlignType::Horizontal:
-        startPositionA->SetLocalPosition(rotatePositionA->LocalPosition() + glm::vec3(PathShift, 0.0f, 0.0f));
-        startPositionB->SetLocalPosition(rotatePositionB->LocalPosition() - glm::vec3(PathShift, 0.0f, 0.0f));
+        Path.StartA = Path.RotateA + glm::vec3(PathShift, 0.0f, 0.0f);
+        Path.StartB = Path.RotateB - glm::vec3(PathShift, 0.0f, 0.0f);
         break;
     case AlignType::Vertical:
-        startPositionA->SetLocalPosition(rotatePositionA->LocalPosition() - glm::vec3(0.0f, 0.0f, PathShift));
-        startPositionB->SetLocalPosition(rotatePositionB->LocalPosition() + glm::vec3(0.0f, 0.0f, PathShift));
+        Path.StartA = Path.RotateA - glm::vec3(0.0f, 0.0f, PathShift);
+        Path.StartB = Path.RotateB + glm::vec3(0.0f, 0.0f, PathShift);
         break;
     default: throw std::out_of_range("alignType");
     }
@@ -166,24 +166,31 @@ void DominoView::SetPosition(float z, float x, int positionIndex, glm::vec3 last
     if (Collider) Collider->SetCenter(place + glm::vec3(0.0f, Collider->Center().y, 0.0f));
 }
 
+glm::vec3 DominoView::PathPosition(glm::vec3 local) const { return DominoBase->TransformPoint(local); }
+
 void DominoView::BuildPath() {
-    if (!_services.Tweens) return;
+    if (!_services.Tweens || !DominoBase) return;
+    if (!Holder) {
+        engine::GameObject& holder = DominoBase->GetGameObject().CreateChild("Holder");
+        holder.GetTransform().SetLocalPosition(Path.Holder);
+        Holder = &holder.GetTransform();
+    }
     auto& tweens = *_services.Tweens;
     engine::tween::Sequence path = tweens.CreateSequence();
     switch (alignType) {
     case AlignType::Vertical:
-        path.Append(tweens.Move(*Holder, startPositionA->Position(), 0.0f));
-        path.Append(tweens.LookAt(*Holder, rotatePositionA->Position(), 0.0f).SetEase(engine::tween::EEase::Linear));
-        path.Append(tweens.MoveLocal(*Holder, startPositionB->LocalPosition(), 1.0f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.Move(*Holder, PathPosition(Path.StartA), 0.0f));
+        path.Append(tweens.LookAt(*Holder, PathPosition(Path.RotateA), 0.0f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.MoveLocal(*Holder, Path.StartB, 1.0f).SetEase(engine::tween::EEase::Linear));
         break;
     case AlignType::Horizontal:
-        path.Append(tweens.Move(*Holder, startPositionA->Position(), 0.0f));
-        path.Append(tweens.LookAt(*Holder, rotatePositionA->Position(), 0.0f).SetEase(engine::tween::EEase::Linear));
-        path.Append(tweens.MoveLocal(*Holder, rotatePositionA->LocalPosition(), 0.25f).SetEase(engine::tween::EEase::Linear));
-        path.Append(tweens.LookAt(*Holder, rotatePositionB->Position(), 0.1f).SetEase(engine::tween::EEase::OutQuad));
-        path.Append(tweens.MoveLocal(*Holder, rotatePositionB->LocalPosition(), 0.5f).SetEase(engine::tween::EEase::Linear));
-        path.Append(tweens.LookAt(*Holder, startPositionB->Position(), 0.1f).SetEase(engine::tween::EEase::OutQuad));
-        path.Append(tweens.MoveLocal(*Holder, startPositionB->LocalPosition(), 0.25f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.Move(*Holder, PathPosition(Path.StartA), 0.0f));
+        path.Append(tweens.LookAt(*Holder, PathPosition(Path.RotateA), 0.0f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.MoveLocal(*Holder, Path.RotateA, 0.25f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.LookAt(*Holder, PathPosition(Path.RotateB), 0.1f).SetEase(engine::tween::EEase::OutQuad));
+        path.Append(tweens.MoveLocal(*Holder, Path.RotateB, 0.5f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.LookAt(*Holder, PathPosition(Path.StartB), 0.1f).SetEase(engine::tween::EEase::OutQuad));
+        path.Append(tweens.MoveLocal(*Holder, Path.StartB, 0.25f).SetEase(engine::tween::EEase::Linear));
         break;
     default: path.Kill(); return;
     }

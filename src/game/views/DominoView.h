@@ -37,10 +37,11 @@ enum class AlignType { Vertical = 0, Horizontal = 1 };
 // public fields; systems drive it through the operations below and it holds no rules.
 //
 // Hierarchy (built by the template): the view's object carries the pool collider; DominoBase
-// marks the place on the track and holds the character path (startPositionA, rotatePositionA,
-// rotatePositionB, startPositionB) and Holder; DominoViewRoot is the visible tile that flies from
-// the pool into place and tips over, with MeshTransform (the body), Ouline (the outline of an
-// empty place), the two dot labels and GapHints under it (see DeferVisual).
+// marks the place on the track, and the character path over the tile is given by points in its
+// space (Path); DominoViewRoot is the visible tile that flies from the pool into place and tips
+// over, with MeshTransform (the body), Ouline (the outline of an empty place), the two dot labels
+// and GapHints under it (see DeferVisual). Holder, the object the path's tweens move, is made
+// under DominoBase when the character first walks the tile.
 class DominoView final : public LinkableView {
 public:
     explicit DominoView(ViewServices services) : _services(services) {}
@@ -49,11 +50,15 @@ public:
     engine::MeshFilter* _meshFilter = nullptr;
     engine::TextLabel* _sideA = nullptr;
     engine::TextLabel* _sideB = nullptr;
-    engine::Transform* startPositionA = nullptr;
-    engine::Transform* rotatePositionA = nullptr;
-    engine::Transform* rotatePositionB = nullptr;
-    engine::Transform* startPositionB = nullptr;
+    // The character path in DominoBase's space: it enters at StartA, turns at RotateA and
+    // RotateB (a tile across the track) and leaves at StartB; Holder is where the moved object
+    // starts. SetPosition lays out StartA and StartB for the alignment.
+    struct PathPoints {
+        glm::vec3 StartA{0.0f}, RotateA{0.0f}, RotateB{0.0f}, StartB{0.0f}, Holder{0.0f};
+    };
+    PathPoints Path;
     engine::anim::Animator* Animator = nullptr;
+    // Made with the path (null until then).
     engine::Transform* Holder = nullptr;
     engine::Transform* Ouline = nullptr;
     engine::OutlineEffect* Ouline_ = nullptr;
@@ -93,6 +98,8 @@ public:
     void SetPosition(float z, float x, int positionIndex, glm::vec3 lastPosition);
     // Places the character at `progress` (0..1) of the path over this tile.
     void PlacePlayer(engine::Transform& player, float progress);
+    // A point of Path in world space.
+    glm::vec3 PathPosition(glm::vec3 local) const;
     // Tips the tile over (only the first time).
     void OnWrongDomino();
     void RemoveFromPool();

@@ -43,13 +43,13 @@ TEST_F(ViewFixture, ThePathRunsFromEntryToExitForBothAlignments) {
         EXPECT_EQ(tile.alignType, index % 2 ? AlignType::Vertical : AlignType::Horizontal);
         engine::Transform& walker = Walker();
         tile.PlacePlayer(walker, 0.0f);
-        ExpectNear(walker.Position(), tile.startPositionA->Position());
+        ExpectNear(walker.Position(), tile.PathPosition(tile.Path.StartA));
         tile.PlacePlayer(walker, 1.0f);
-        ExpectNear(walker.Position(), tile.startPositionB->Position());
+        ExpectNear(walker.Position(), tile.PathPosition(tile.Path.StartB));
         tile.PlacePlayer(walker, 0.5f);
         const glm::vec3 middle = walker.Position();
-        EXPECT_GT(glm::length(middle - tile.startPositionA->Position()), 0.3f);
-        EXPECT_GT(glm::length(middle - tile.startPositionB->Position()), 0.3f);
+        EXPECT_GT(glm::length(middle - tile.PathPosition(tile.Path.StartA)), 0.3f);
+        EXPECT_GT(glm::length(middle - tile.PathPosition(tile.Path.StartB)), 0.3f);
     }
 }
 
@@ -58,7 +58,7 @@ TEST_F(ViewFixture, PathsOfNeighbouringTilesJoin) {
     DominoView& even = NewTile();
     odd.SetPosition(5 * 1.63f, 5 * 0.53f, 5, glm::vec3(0.0f));
     even.SetPosition(6 * 1.63f, 6 * 0.53f, 6, glm::vec3(0.0f));
-    ExpectNear(odd.startPositionB->Position(), even.startPositionA->Position());
+    ExpectNear(odd.PathPosition(odd.Path.StartB), even.PathPosition(even.Path.StartA));
 }
 
 TEST_F(ViewFixture, DotsHideAtMinusOneAndTurnTheBodyOnlyOneWay) {

@@ -126,18 +126,13 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
 
     GameObject& base = go.CreateChild("DominoBase");
     view.DominoBase = &base.GetTransform();
-    const auto point = [&](const char* name, glm::vec3 local) {
-        GameObject& p = base.CreateChild(name);
-        p.GetTransform().SetLocalPosition(local);
-        return &p.GetTransform();
-    };
     // The turn points are chosen so the path of a tile across the track and of one along it
     // join end to end (see docs/game.md).
-    view.rotatePositionA = point("rotatePositionA", {0.02f, TileHeight, -0.55f});
-    view.rotatePositionB = point("rotatePositionB", {-0.02f, TileHeight, 0.55f});
-    view.startPositionA = point("startPositionA", {0.02f, TileHeight, -1.08f});
-    view.startPositionB = point("startPositionB", {-0.02f, TileHeight, 1.08f});
-    view.Holder = point("Holder", {0.0f, TileHeight, 0.0f});
+    view.Path.RotateA = {0.02f, TileHeight, -0.55f};
+    view.Path.RotateB = {-0.02f, TileHeight, 0.55f};
+    view.Path.StartA = {0.02f, TileHeight, -1.08f};
+    view.Path.StartB = {-0.02f, TileHeight, 1.08f};
+    view.Path.Holder = {0.0f, TileHeight, 0.0f};
 
     GameObject& root = go.CreateChild("DominoViewRoot");
     view.DominoViewRoot = &root.GetTransform();
