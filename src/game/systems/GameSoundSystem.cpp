@@ -109,9 +109,9 @@ void GameSoundSystem::TrackFlights() {
     const float dt = _time.DeltaTime();
     std::erase_if(_flying, [this, dt](FlyingTile& flight) {
         Views::DominoView* view = flight.View.Get();
-        if (!flight.Tile.IsAlive() || !view || !view->DominoViewRoot || !view->DominoBase) return true;
+        if (!flight.Tile.IsAlive() || !view || !view->DominoViewRoot) return true;
         flight.Seconds += dt;
-        if (glm::distance(view->DominoViewRoot->LocalPosition(), view->DominoBase->LocalPosition()) > LandedDistance) {
+        if (glm::distance(view->DominoViewRoot->LocalPosition(), view->Base.Position) > LandedDistance) {
             flight.Airborne = true;
             return false;
         }

@@ -48,13 +48,39 @@ void SetPositionSystem::Execute(Entity entity) {
         const DominoComponent domino = entity.Get<DominoComponent>();
         view.SetDots(domino.SideValueA, domino.SideValueB);
     }
-    _byIndex[i].push_back(entity);
+    Index(i, entity);
     _lastTile = entity;
     _gapDirty = true;
 }
 
+void SetPositionSystem::Index(int index, Entity entity) {
+    if (index >= 0) {
+        const auto slot = static_cast<size_t>(index);
+        if (slot >= _atIndex.size()) _atIndex.resize(slot + 1, Entity::Null());
+        if (_atIndex[slot] == Entity::Null()) {
+            _atIndex[slot] = entity;
+            return;
+        }
+    }
+    _moreAtIndex.emplace(index, entity);
+}
+
+template <class F>
+void SetPositionSystem::ForEachAt(int index, F&& f) const {
+    if (index >= 0 && static_cast<size_t>(index) < _atIndex.size() && _atIndex[static_cast<size_t>(index)] != Entity::Null())
+        f(_atIndex[static_cast<size_t>(index)]);
+    if (_moreAtIndex.empty()) return;
+    const auto [from, to] = _moreAtIndex.equal_range(index);
+    for (auto it = from; it != to; ++it) f(it->second);
+}
+
+void SetPositionSystem::ClearIndex() {
+    _atIndex.clear();
+    _moreAtIndex.clear();
+}
+
 void SetPositionSystem::Run() {
-    _byIndex.clear();
+    ClearIndex();
     _indexed = false;
     _gapDirty = false;
     _lastTile = Entity::Null();
@@ -63,7 +89,7 @@ void SetPositionSystem::Run() {
         SetPositionSystem& self;
         ~Finish() {
             if (self._gapDirty) self.RecomputeGap(self._lastTile);
-            self._byIndex.clear();
+            self.ClearIndex();
         }
     } finish{*this};
     ReactiveSystem::Run();
@@ -76,19 +102,17 @@ void SetPositionSystem::RemoveSettledAt(int index, Entity except) {
         const uint32_t count = _settled->Count();
         for (uint32_t k = 0; k < count; ++k) {
             const Entity e = _settled->GetEntity(k);
-            if (e.IsAlive()) _byIndex[e.Get<PositionComponent>().Value].push_back(e);
+            if (e.IsAlive()) Index(e.Get<PositionComponent>().Value, e);
         }
     }
-    const auto it = _byIndex.find(index);
-    if (it == _byIndex.end()) return;
-    for (const Entity other : it->second) {
+    ForEachAt(index, [&](const Entity other) {
         // Settled now: alive, still at this index, its own event consumed, not already going.
         if (other == except || !other.IsAlive() || other.Has<EventAddComponent<PositionComponent>>() ||
             other.Has<DelayedDestroyComponent>() || !other.Has<DominoComponent>())
-            continue;
+            return;
         const PositionComponent* otherPosition = other.TryGet<PositionComponent>();
         if (otherPosition && otherPosition->Value == index) other.Get<DelayedDestroyComponent>() = DelayedDestroyComponent{0.0f, 0.0f};
-    }
+    });
 }
 
 void SetPositionSystem::RecomputeGap(Entity pending) {

@@ -48,8 +48,14 @@ private:
     Filter<Inc<PlayerComponent>>* _player = nullptr;
     Filter<Inc<MonoLinkComponent<Views::DominoesRootView>>>* _root = nullptr;
     // Track index -> entities that held it when this run started or were handled in it; made on
-    // the first look-up of a run and checked again at use (an entity may have left since).
-    std::unordered_map<int, std::vector<Entity>> _byIndex;
+    // the first look-up of a run and checked again at use (an entity may have left since). One
+    // slot per index (a track holds one entity per place) and the rest beside it.
+    void Index(int index, Entity entity);
+    template <class F>
+    void ForEachAt(int index, F&& f) const;
+    void ClearIndex();
+    std::vector<Entity> _atIndex;
+    std::unordered_multimap<int, Entity> _moreAtIndex;
     bool _indexed = false;
     Entity _lastTile{};
     bool _gapDirty = false;

@@ -139,7 +139,7 @@ void DominoView::SwayDominoAnimation() {
 
 void DominoView::SetPosition(float z, float x, int positionIndex, glm::vec3 lastPosition) {
     const glm::vec3 place{x, 0.0f, z};
-    DominoBase->SetLocalPosition(place);
+    Base.Position = place;
     DominoViewRoot->SetPosition(lastPosition);
     if (_services.Tweens) _services.Tweens->MoveLocal(*DominoViewRoot, place, 0.5f);
     else DominoViewRoot->SetLocalPosition(place);
@@ -149,7 +149,7 @@ void DominoView::SetPosition(float z, float x, int positionIndex, glm::vec3 last
         const glm::quat turned = DominoViewRoot->Rotation() * TurnAboutUp(90.0f);
         if (_services.Tweens) _services.Tweens->Rotate(*DominoViewRoot, turned, 0.5f);
         else DominoViewRoot->SetRotation(turned);
-        DominoBase->SetLocalRotation(TurnAboutUp(90.0f));
+        Base.Rotation = TurnAboutUp(90.0f);
     }
     switch (alignType) {
     case AlignType::Horizontal:
@@ -166,13 +166,14 @@ void DominoView::SetPosition(float z, float x, int positionIndex, glm::vec3 last
     if (Collider) Collider->SetCenter(place + glm::vec3(0.0f, Collider->Center().y, 0.0f));
 }
 
-glm::vec3 DominoView::PathPosition(glm::vec3 local) const { return DominoBase->TransformPoint(local); }
+glm::vec3 DominoView::PathPosition(glm::vec3 local) const { return GetTransform().TransformPoint(Base * local); }
 
 void DominoView::BuildPath() {
-    if (!_services.Tweens || !DominoBase) return;
+    if (!_services.Tweens) return;
     if (!Holder) {
-        engine::GameObject& holder = DominoBase->GetGameObject().CreateChild("Holder");
-        holder.GetTransform().SetLocalPosition(Path.Holder);
+        engine::GameObject& holder = GetGameObject().CreateChild("Holder");
+        holder.GetTransform().SetLocalPosition(Base * Path.Holder);
+        holder.GetTransform().SetLocalRotation(Base.Rotation);
         Holder = &holder.GetTransform();
     }
     auto& tweens = *_services.Tweens;
@@ -181,16 +182,16 @@ void DominoView::BuildPath() {
     case AlignType::Vertical:
         path.Append(tweens.Move(*Holder, PathPosition(Path.StartA), 0.0f));
         path.Append(tweens.LookAt(*Holder, PathPosition(Path.RotateA), 0.0f).SetEase(engine::tween::EEase::Linear));
-        path.Append(tweens.MoveLocal(*Holder, Path.StartB, 1.0f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.MoveLocal(*Holder, Base * Path.StartB, 1.0f).SetEase(engine::tween::EEase::Linear));
         break;
     case AlignType::Horizontal:
         path.Append(tweens.Move(*Holder, PathPosition(Path.StartA), 0.0f));
         path.Append(tweens.LookAt(*Holder, PathPosition(Path.RotateA), 0.0f).SetEase(engine::tween::EEase::Linear));
-        path.Append(tweens.MoveLocal(*Holder, Path.RotateA, 0.25f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.MoveLocal(*Holder, Base * Path.RotateA, 0.25f).SetEase(engine::tween::EEase::Linear));
         path.Append(tweens.LookAt(*Holder, PathPosition(Path.RotateB), 0.1f).SetEase(engine::tween::EEase::OutQuad));
-        path.Append(tweens.MoveLocal(*Holder, Path.RotateB, 0.5f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.MoveLocal(*Holder, Base * Path.RotateB, 0.5f).SetEase(engine::tween::EEase::Linear));
         path.Append(tweens.LookAt(*Holder, PathPosition(Path.StartB), 0.1f).SetEase(engine::tween::EEase::OutQuad));
-        path.Append(tweens.MoveLocal(*Holder, Path.StartB, 0.25f).SetEase(engine::tween::EEase::Linear));
+        path.Append(tweens.MoveLocal(*Holder, Base * Path.StartB, 0.25f).SetEase(engine::tween::EEase::Linear));
         break;
     default: path.Kill(); return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
@@ -36,12 +37,12 @@ enum class AlignType { Vertical = 0, Horizontal = 1 };
 // One tile or empty place of the track, or a loose tile of the pool. The template fills the
 // public fields; systems drive it through the operations below and it holds no rules.
 //
-// Hierarchy (built by the template): the view's object carries the pool collider; DominoBase
-// marks the place on the track, and the character path over the tile is given by points in its
-// space (Path); DominoViewRoot is the visible tile that flies from the pool into place and tips
-// over, with MeshTransform (the body), Ouline (the outline of an empty place), the two dot labels
-// and GapHints under it (see DeferVisual). Holder, the object the path's tweens move, is made
-// under DominoBase when the character first walks the tile.
+// Hierarchy (built by the template): the view's object carries the pool collider; the place on
+// the track (Base) and the character path over the tile (Path) are positions in its space, not
+// objects; DominoViewRoot is the visible tile that flies from the pool into place and tips over,
+// with MeshTransform (the body), Ouline (the outline of an empty place), the two dot labels and
+// GapHints under it (see DeferVisual). Holder, the object the path's tweens move, is made under
+// the view's object when the character first walks the tile.
 class DominoView final : public LinkableView {
 public:
     explicit DominoView(ViewServices services) : _services(services) {}
@@ -50,7 +51,15 @@ public:
     engine::MeshFilter* _meshFilter = nullptr;
     engine::TextLabel* _sideA = nullptr;
     engine::TextLabel* _sideB = nullptr;
-    // The character path in DominoBase's space: it enters at StartA, turns at RotateA and
+    // The place on the track in the view's object's space: where DominoViewRoot lands, turned
+    // by 90 degrees about the vertical for a tile across the track (set by SetPosition).
+    struct Place {
+        glm::vec3 Position{0.0f};
+        glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 operator*(glm::vec3 local) const { return Position + Rotation * local; }
+    };
+    Place Base;
+    // The character path in the place's space: it enters at StartA, turns at RotateA and
     // RotateB (a tile across the track) and leaves at StartB; Holder is where the moved object
     // starts. SetPosition lays out StartA and StartB for the alignment.
     struct PathPoints {
@@ -63,7 +72,6 @@ public:
     engine::Transform* Ouline = nullptr;
     engine::OutlineEffect* Ouline_ = nullptr;
     engine::Transform* MeshTransform = nullptr;
-    engine::Transform* DominoBase = nullptr;
     engine::Transform* DominoViewRoot = nullptr;
     engine::physics::BoxCollider* Collider = nullptr;
     // The numbers an empty place needs (set by the template; shown only on empty places).
@@ -92,7 +100,7 @@ public:
     void SetHighlight(bool enabled);
     // Triggers the sway 0.6 s from now (the timer ends with the view's object).
     void SwayDominoAnimation();
-    // Puts the tile on its place: DominoBase at (x, 0, z), the visible tile flying from the world
+    // Puts the tile on its place: Base at (x, 0, z), the visible tile flying from the world
     // position `lastPosition` to it over 0.5 s; even indices lie across the track. Lays out the
     // character path for the alignment.
     void SetPosition(float z, float x, int positionIndex, glm::vec3 lastPosition);

@@ -124,8 +124,6 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
                                                                   glm::vec3(TileWidth + 0.15f, 0.45f, TileLength + 0.1f));
     view.Animator = &go.AddComponent<engine::anim::Animator>(TileController());
 
-    GameObject& base = go.CreateChild("DominoBase");
-    view.DominoBase = &base.GetTransform();
     // The turn points are chosen so the path of a tile across the track and of one along it
     // join end to end (see docs/game.md).
     view.Path.RotateA = {0.02f, TileHeight, -0.55f};
