@@ -62,19 +62,24 @@ void DominoView::SetMaterial(std::shared_ptr<engine::Material> baseMaterial, std
                              std::shared_ptr<engine::Material> materialSideB, bool isTransparent) {
     const bool pending = static_cast<bool>(_buildVisual);
     if (!pending && !_meshRenderer) return;
-    auto materials = pending ? _pending.Materials : _meshRenderer->GetMaterials();
-    if (!isTransparent) {
-        const auto put = [&](int slot, std::shared_ptr<engine::Material> material) {
+    const auto put = [&](std::vector<std::shared_ptr<engine::Material>>& materials) {
+        const auto slotTo = [&](int slot, std::shared_ptr<engine::Material> material) {
             if (slot < 0) return;
             if (static_cast<int>(materials.size()) <= slot) materials.resize(static_cast<size_t>(slot) + 1);
             materials[static_cast<size_t>(slot)] = std::move(material);
         };
-        put(0, std::move(baseMaterial));
-        put(IndexSideA, std::move(materialSideA));
-        put(IndexSideB, std::move(materialSideB));
+        slotTo(0, std::move(baseMaterial));
+        slotTo(IndexSideA, std::move(materialSideA));
+        slotTo(IndexSideB, std::move(materialSideB));
+    };
+    if (pending) {
+        // Kept in place until the parts are made.
+        if (!isTransparent) put(_pending.Materials);
+        return;
     }
-    if (pending) _pending.Materials = std::move(materials);
-    else _meshRenderer->SetMaterials(std::move(materials));
+    auto materials = _meshRenderer->GetMaterials();
+    if (!isTransparent) put(materials);
+    _meshRenderer->SetMaterials(std::move(materials));
 }
 
 void DominoView::EnableOutline(bool enable) {

@@ -145,8 +145,8 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
 
     view.IndexSideA = SlotHighHalf;
     view.IndexSideB = SlotLowHalf;
-    std::vector<std::shared_ptr<engine::Material>> materials{MakeMaterial({0.96f, 0.94f, 0.9f, 1.0f}), _placeMaterial,
-                                                             _placeMaterial, _pipMaterial};
+    // Slot 0, the body's own ivory, is made with the body (most tiles get the shared base first).
+    std::vector<std::shared_ptr<engine::Material>> materials{nullptr, _placeMaterial, _placeMaterial, _pipMaterial};
     if (culling) {
         // The body, outline and labels are made when the culling first shows the tile: a long
         // track's far tiles never pay for them, nor for waking their labels and posers.
@@ -161,7 +161,9 @@ DominoView& GameLook::BuildDomino(Transform* parent) {
 void GameLook::BuildDominoVisual(DominoView& view, const std::vector<std::shared_ptr<engine::Material>>& materials) {
     GameObject& pivot = view.DominoViewRoot->GetGameObject().GetChild(0);
     GameObject& body = pivot.CreateChild("Mesh");
-    AddModel(body, _meshes.empty() ? nullptr : _meshes.begin()->second, materials);
+    std::vector<std::shared_ptr<engine::Material>> bodyMaterials = materials;
+    if (!bodyMaterials.empty() && !bodyMaterials[0]) bodyMaterials[0] = MakeMaterial({0.96f, 0.94f, 0.9f, 1.0f});
+    AddModel(body, _meshes.empty() ? nullptr : _meshes.begin()->second, std::move(bodyMaterials));
     view.MeshTransform = &body.GetTransform();
     view._meshFilter = body.GetComponent<engine::MeshFilter>();
     view._meshRenderer = body.GetComponent<engine::MeshRenderer>();
