@@ -109,11 +109,14 @@ std::shared_ptr<engine::Mesh> GameLook::GetDominoMesh(const PrefabsList& list, i
 
 std::shared_ptr<engine::Material> GameLook::GetMaterial(const IMaterialBase& materials, MaterialType type, int index) {
     const MaterialElement& element = materials.GetMaterialElement(type, index);
+    ElementMaterial& last = _byElement[&element];
+    if (last.Material && last.Name == element.Material.Name) return last.Material;
     auto& cached = _materials[element.Material.Name];
     if (!cached) {
         cached = MakeMaterial(element.Material.Color, type == MaterialType::Domino ? 0.45f : 0.3f);
         cached->Name = element.Material.Name;
     }
+    last = ElementMaterial{element.Material.Name, cached};
     return cached;
 }
 

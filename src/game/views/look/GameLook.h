@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -64,6 +65,13 @@ private:
     engine::Ref<TileCulling> _culling;
     std::map<std::string, std::shared_ptr<engine::Mesh>> _meshes;
     std::map<std::string, std::shared_ptr<engine::Material>> _materials;
+    // The last answer for each configuration element (checked by name), so dressing a long
+    // track's tiles does not search the names three times a tile.
+    struct ElementMaterial {
+        std::string Name;
+        std::shared_ptr<engine::Material> Material;
+    };
+    std::unordered_map<const Runtime::DataBase::General::GameCFG::MaterialElement*, ElementMaterial> _byElement;
     std::map<std::string, engine::Template<DominoView>> _dominoTemplates;
     std::map<std::string, engine::Template<FinishView>> _finishTemplates;
     std::shared_ptr<engine::Mesh> _placeMesh;
