@@ -402,20 +402,24 @@ void GlRenderBackend::DrawBatch(const glm::mat4& viewProjection, const glm::ivec
 
 void GlRenderBackend::EndFrame() { _state->Evict(); }
 
-bool GlRenderBackend::ReadPixels(Image& out) {
+bool GlRenderBackend::ReadPixels(Image& out) { return ReadPixelRows(0, _state->Size.y, out); }
+
+glm::ivec2 GlRenderBackend::PixelsSize() const { return _state->FrameDrawn ? _state->Size : glm::ivec2(0); }
+
+bool GlRenderBackend::ReadPixelRows(int top, int rows, Image& out) {
     auto& s = *_state;
-    if (!s.FrameDrawn) return false;
-    const int w = s.Size.x, h = s.Size.y;
-    std::vector<uint8_t> rows(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    out.Width = w;
-    out.Height = h;
-    out.Rgba.resize(rows.size());
+    if (!s.FrameDrawn || top < 0 || rows <= 0 || top + rows > s.Size.y) return false;
+    const int w = s.Size.x;
     const size_t stride = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = rows.data() + static_cast<size_t>(h - 1 - y) * stride;
-        std::copy(src, src + stride, out.Rgba.data() + static_cast<size_t>(y) * stride);
+    out.Width = w;
+    out.Height = rows;
+    out.Rgba.resize(stride * static_cast<size_t>(rows));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // GL counts rows from the bottom: read the band in place, then turn it top row first.
+    glReadPixels(0, s.Size.y - top - rows, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, out.Rgba.data());
+    for (int y = 0; y < rows / 2; ++y) {
+        uint8_t* a = out.Rgba.data() + static_cast<size_t>(y) * stride;
+        std::swap_ranges(a, a + stride, out.Rgba.data() + static_cast<size_t>(rows - 1 - y) * stride);
     }
     for (size_t i = 3; i < out.Rgba.size(); i += 4) out.Rgba[i] = 255;
     return true;
