@@ -35,7 +35,11 @@ MixerAudioBackend::MixerAudioBackend() : _mixer(MixerLibrary::Get()), _channels(
     // driver's device-watch thread only notices the request on its next 100 ms tick, and waiting
     // for that would hold up whoever stops audio (and, through the subsystem lock, the program's
     // exit). The subsystem is a few idle threads; it goes with the process.
-    if (_mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+    // The mix runs in the format of the game's clips (16-bit mono at 22.05 kHz, nothing is
+    // panned): the mixer keeps every loaded clip converted to this format, which at 44.1 kHz
+    // stereo took four times their size (3.7 MB more at peak). SDL converts the mix for the
+    // device; 512 frames keep the period at 23 ms.
+    if (_mixer.OpenAudio(22050, AUDIO_S16SYS, 1, 512) != 0)
         throw std::runtime_error(fmt::format("Cannot open the audio device: {}", Mix_GetError()));
     _mixer.AllocateChannels(VoiceCount);
 }
