@@ -46,7 +46,9 @@ const MixerLibrary& LoadMixerForADevice() {
     wanted.freq = MixFrequency;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = MixChannels;
-    wanted.samples = MixFrames;
+    // A short period: closing waits for the device thread's current one (a 23 ms period would
+    // add 23 ms to a short run's exit, which waits for the worker).
+    wanted.samples = 128;
     const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (probe == 0) throw std::runtime_error(fmt::format("Cannot open the audio device: {}", SDL_GetError()));
     SDL_CloseAudioDevice(probe);
