@@ -1,7 +1,5 @@
 #pragma once
-#include <cstddef>
 #include <memory>
-#include <new>
 #include <string>
 
 namespace engine {
@@ -32,17 +30,6 @@ public:
 
     // The liveness record behind Ref<T>; made on first use so unreferenced objects cost nothing.
     const std::shared_ptr<ObjectLife>& Life() const;
-
-    // Scene objects and components come from free lists kept per size (per thread), not from
-    // malloc one by one: a level makes and destroys thousands of small objects at a time, and
-    // malloc serves them slowly and scattered once its heap is fragmented. Blocks are reused,
-    // never returned. Sanitizer builds use the global allocator, so they still see every misuse.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
-        ::operator delete(block, size, alignment);
-    }
 
 protected:
     explicit Object(std::string name);
