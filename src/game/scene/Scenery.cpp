@@ -94,7 +94,9 @@ std::shared_ptr<engine::Texture> SeaGradient() {
         for (int x = 0; x < 2; ++x)
             for (float channel : {c.r, c.g, c.b, 1.0f}) rgba.push_back(static_cast<uint8_t>(channel * 255.0f + 0.5f));
     }
-    return std::make_shared<engine::Texture>(2, Rows, std::move(rgba));
+    // A smooth ramp: sampled without mip levels, which cost a software renderer much over a
+    // surface that fills the screen and change nothing one could see here.
+    return std::make_shared<engine::Texture>(2, Rows, std::move(rgba), engine::Texture::EFilter::LinearOneLevel);
 }
 
 engine::Mesh Island(float size, bool palm) {
@@ -140,6 +142,7 @@ void BuildSurroundings(engine::Scene& scene, engine::Transform& rig) {
     GameObject& world = scene.CreateGameObject("Surroundings");
     auto seaMaterial = GameLook::MakeMaterial({1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
     seaMaterial->MainTexture = SeaGradient();
+    seaMaterial->Background = true;
     GameObject& sea = Model(world, "Sea", Share(SeaSurface(70.0f, SeaNear, SeaFar)), {seaMaterial});
     sea.GetTransform().SetPosition({0.0f, SeaLevel, rig.Position().z});
     auto& follow = sea.AddComponent<FollowAlongZ>();

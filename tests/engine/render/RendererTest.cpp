@@ -113,6 +113,22 @@ TEST(RendererTest, MaterialSlotsFollowSubMeshesAndTransparentComesLast) {
     EXPECT_EQ(w.Backend.Calls, expected);
 }
 
+// A background surface is drawn after the other opaque ones even when its origin is nearer the
+// camera (a sea under it), and still before what is transparent.
+TEST(RendererTest, BackgroundMaterialsComeAfterTheOtherOpaqueOnes) {
+    World w;
+    w.AddCamera(0, EClearFlags::Color);
+    auto sea = Named("sea");
+    sea->Background = true;
+    w.AddMesh("Sea", {sea}).GetTransform().SetPosition({0.0f, -1.0f, 1.0f});
+    w.AddMesh("Far", {Named("far")}).GetTransform().SetPosition({0.0f, 0.0f, 30.0f});
+    w.AddMesh("Glass", {Named("glass", true)}).GetTransform().SetPosition({0.0f, 0.0f, 2.0f});
+    w.AddMesh("Near", {Named("near")}).GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    w.Render.RenderFrame({100, 100});
+    const std::vector<std::string> expected = {"clear:color", "mesh:near:0", "mesh:far:0", "mesh:sea:0", "mesh:glass:0"};
+    EXPECT_EQ(w.Backend.Calls, expected);
+}
+
 TEST(RendererTest, DisabledInactiveOrMaskedThingsAreNotDrawn) {
     World w;
     w.AddCamera(0, EClearFlags::Color, ~RenderLayers::Bit(3));
