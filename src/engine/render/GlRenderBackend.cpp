@@ -131,10 +131,10 @@ struct GlRenderBackend::State {
         glBindTexture(GL_TEXTURE_2D, gpu.Id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Filters and the level count first: the driver then sizes the storage once, at level 0.
-        const bool linear = texture.Filter() != Texture::EFilter::Nearest;
-        const auto* levels = texture.Filter() == Texture::EFilter::Linear ? &texture.MipLevels() : nullptr;
+        const bool linear = texture.Filter() == Texture::EFilter::Linear;
+        const auto* levels = linear ? &texture.MipLevels() : nullptr;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels ? static_cast<GLint>(levels->size()) : 0);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels ? GL_LINEAR_MIPMAP_LINEAR : linear ? GL_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

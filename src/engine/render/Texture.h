@@ -16,10 +16,7 @@ struct TextureLevel {
 // on first use and again after MarkChanged().
 class Texture {
 public:
-    // Linear blends the mip levels too; LinearOneLevel samples level 0 only (no mip chain made
-    // or uploaded), for smooth images such as gradients, which minifying cannot alias, and
-    // which a software renderer then samples at about half the cost.
-    enum class EFilter { Linear, Nearest, LinearOneLevel };
+    enum class EFilter { Linear, Nearest };
 
     // Throws std::invalid_argument unless width and height are positive and `rgba` holds
     // width * height * 4 bytes.

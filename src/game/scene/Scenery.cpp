@@ -84,7 +84,7 @@ engine::Mesh SeaSurface(float halfWidth, float nearZ, float farZ) {
 }
 
 std::shared_ptr<engine::Texture> SeaGradient() {
-    constexpr int Rows = 64;
+    constexpr int Rows = 256;
     const glm::vec3 deep(0.09f, 0.47f, 0.66f), mid(0.2f, 0.64f, 0.8f), haze(0.62f, 0.86f, 0.95f);
     std::vector<uint8_t> rgba;
     rgba.reserve(Rows * 2 * 4);
@@ -94,9 +94,10 @@ std::shared_ptr<engine::Texture> SeaGradient() {
         for (int x = 0; x < 2; ++x)
             for (float channel : {c.r, c.g, c.b, 1.0f}) rgba.push_back(static_cast<uint8_t>(channel * 255.0f + 0.5f));
     }
-    // A smooth ramp: sampled without mip levels, which cost a software renderer much over a
-    // surface that fills the screen and change nothing one could see here.
-    return std::make_shared<engine::Texture>(2, Rows, std::move(rgba), engine::Texture::EFilter::LinearOneLevel);
+    // Rows close enough that neighbours differ by about one step of a colour channel, so the ramp
+    // is sampled nearest: no filtering nor mip levels to pay for over a surface that fills the
+    // screen (what costs most on a software renderer), and no band one could see.
+    return std::make_shared<engine::Texture>(2, Rows, std::move(rgba), engine::Texture::EFilter::Nearest);
 }
 
 engine::Mesh Island(float size, bool palm) {

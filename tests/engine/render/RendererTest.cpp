@@ -129,6 +129,26 @@ TEST(RendererTest, BackgroundMaterialsComeAfterTheOtherOpaqueOnes) {
     EXPECT_EQ(w.Backend.Calls, expected);
 }
 
+// The camera at the origin looks along +Z: a mesh behind it, one far to a side and one beyond
+// the far plane are skipped with their outlines; one the edge of the view cuts is drawn.
+TEST(RendererTest, MeshesOutsideTheViewVolumeAreNotDrawn) {
+    World w;
+    Camera& camera = w.AddCamera(0, EClearFlags::Color);
+    const struct {
+        const char* Name;
+        glm::vec3 At;
+    } placed[] = {{"ahead", {0.0f, 0.0f, 5.0f}},        {"behind", {0.0f, 0.0f, -5.0f}},
+                  {"aside", {40.0f, 0.0f, 5.0f}},      {"below", {0.0f, -40.0f, 5.0f}},
+                  {"beyond", {0.0f, 0.0f, camera.Lens.Far + 5.0f}}, {"edge", {0.0f, 0.0f, 0.0f}}};
+    for (const auto& p : placed) {
+        GameObject& o = w.AddMesh(p.Name, {Named(p.Name)});
+        o.GetTransform().SetPosition(p.At);
+        o.AddComponent<OutlineEffect>();
+    }
+    w.Render.RenderFrame({100, 100});
+    EXPECT_EQ(w.Backend.Calls, (std::vector<std::string>{"clear:color", "mesh:edge:0", "mesh:ahead:0", "outline", "outline"}));
+}
+
 TEST(RendererTest, DisabledInactiveOrMaskedThingsAreNotDrawn) {
     World w;
     w.AddCamera(0, EClearFlags::Color, ~RenderLayers::Bit(3));

@@ -26,7 +26,7 @@ std::vector<std::pair<int, int>> PipLayout(int value) {
 
 void AppendPips(engine::Mesh& pips, int value, float halfCentreZ, float top) {
     constexpr float step = 0.2f;
-    const engine::Mesh pip = engine::MeshBuilder::Cylinder(0.065f, 0.03f, 14);
+    const engine::Mesh pip = engine::MeshBuilder::Cylinder(0.065f, 0.03f, 10);
     for (auto [gx, gz] : PipLayout(value))
         pips.Append(pip, {static_cast<float>(gx) * step, top, halfCentreZ + static_cast<float>(gz) * step});
 }
@@ -35,7 +35,7 @@ void AppendPips(engine::Mesh& pips, int value, float halfCentreZ, float top) {
 
 engine::Mesh BuildDominoMesh(int low, int high) {
     if (low < 0 || low > 6 || high < 0 || high > 6) throw std::invalid_argument("dot value outside 0..6");
-    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, TileHeight, TileLength}, 0.08f, 3);
+    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, TileHeight, TileLength}, 0.08f, 2);
     for (auto& p : mesh.Positions) p.y += TileHeight * 0.5f;
 
     constexpr float halfZ = TileLength * 0.25f;

@@ -53,8 +53,7 @@ TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     EXPECT_EQ(backend.Stats().MeshDraws, 1);
 }
 
-// Without a highlight a material is lit per vertex and a ramp texture may skip its mip levels:
-// on flat faces under a slanted light the picture is what full per-fragment lighting gives.
+// Without a highlight a material is lit per vertex: on flat faces under a slanted light the picture is what full per-fragment lighting gives.
 TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
     auto platform = testing::OpenOffscreenWindow();
     if (!platform) return;
@@ -69,7 +68,7 @@ TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
     std::vector<uint8_t> ramp;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 2; ++x) ramp.insert(ramp.end(), {static_cast<uint8_t>(40 + 25 * y), 200, 120, 255});
-    const auto texture = std::make_shared<Texture>(2, 8, ramp, Texture::EFilter::LinearOneLevel);
+    const auto texture = std::make_shared<Texture>(2, 8, ramp, Texture::EFilter::Nearest);
 
     // Left: per vertex (no highlight); right: per fragment with a highlight too faint to see.
     const auto draw = [&](bool textured) {
