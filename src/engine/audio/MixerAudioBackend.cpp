@@ -20,11 +20,18 @@ public:
     Mix_Chunk* Chunk;
 };
 
+// The mix runs in the format of the game's clips (16-bit mono at 22.05 kHz, nothing is panned):
+// the mixer keeps every loaded clip converted to this format, which at 44.1 kHz stereo took four
+// times their size (3.7 MB more at peak). SDL converts the mix for the device; 512 frames keep
+// the period at 23 ms.
+constexpr int MixFrequency = 22050, MixChannels = 1, MixFrames = 512;
+
 int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
-} // namespace
-
-MixerAudioBackend::MixerAudioBackend() : _mixer(MixerLibrary::Get()), _channels(VoiceCount) {
+// Starts SDL's audio and makes sure a device opens before the mixer library is loaded: with its
+// ~50 decoder and helper libraries it is 4-5 MB of resident pages, kept for the process's life,
+// that a machine without a sound device would load only to play nothing.
+const MixerLibrary& LoadMixerForADevice() {
     RouteAlsaMessagesToLog();
     {
         std::lock_guard lock(SdlSubsystemLock());
@@ -35,7 +42,24 @@ MixerAudioBackend::MixerAudioBackend() : _mixer(MixerLibrary::Get()), _channels(
     // driver's device-watch thread only notices the request on its next 100 ms tick, and waiting
     // for that would hold up whoever stops audio (and, through the subsystem lock, the program's
     // exit). The subsystem is a few idle threads; it goes with the process.
-    if (_mixer.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+    SDL_AudioSpec wanted{}, obtained{};
+    wanted.freq = MixFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = MixChannels;
+    // A short period: closing waits for the device thread's current one (a 23 ms period would
+    // add 23 ms to a short run's exit, which waits for the worker).
+    wanted.samples = 128;
+    const SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) throw std::runtime_error(fmt::format("Cannot open the audio device: {}", SDL_GetError()));
+    SDL_CloseAudioDevice(probe);
+    return MixerLibrary::Get();
+}
+
+} // namespace
+
+MixerAudioBackend::MixerAudioBackend()
+    : _mixer(LoadMixerForADevice()), _channels(VoiceCount) {
+    if (_mixer.OpenAudio(MixFrequency, AUDIO_S16SYS, MixChannels, MixFrames) != 0)
         throw std::runtime_error(fmt::format("Cannot open the audio device: {}", Mix_GetError()));
     _mixer.AllocateChannels(VoiceCount);
 }

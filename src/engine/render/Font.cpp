@@ -119,11 +119,14 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float basePixelSize, c
             for (int c = 0; c < 32; ++c) font->_latin[face][c] = font->_latin[face][static_cast<unsigned char>('?')];
             for (int c = 128; c < 160; ++c) font->_latin[face][c] = font->_latin[face][static_cast<unsigned char>('?')];
         }
-        std::vector<uint8_t> rgba(coverage.size() * 4, 255);
+        // The packer writes top row first; the texture is bottom row first. One byte a pixel:
+        // the glyphs are white, their coverage is the alpha.
         const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
-        for (size_t y = 0; y < h; ++y)
-            for (size_t x = 0; x < w; ++x) rgba[((h - 1 - y) * w + x) * 4 + 3] = coverage[y * w + x];
-        font->_atlas = std::make_unique<Texture>(width, height, std::move(rgba));
+        for (size_t y = 0; y < h / 2; ++y)
+            std::swap_ranges(coverage.begin() + static_cast<std::ptrdiff_t>(y * w), coverage.begin() + static_cast<std::ptrdiff_t>((y + 1) * w),
+                             coverage.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * w));
+        font->_atlas = std::make_unique<Texture>(width, height, std::move(coverage), Texture::EFilter::Linear,
+                                                 Texture::EFormat::Coverage8);
         font->_atlas->MipLevels(); // here, on the loading thread, rather than at the first frame
         return font;
     }

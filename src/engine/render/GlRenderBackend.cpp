@@ -138,14 +138,32 @@ struct GlRenderBackend::State {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.Pixels().data());
+        // Coverage is one red byte a pixel, read as (1, 1, 1, red) through the texture's swizzle.
+        // WebGL has no swizzle: there it goes up as white RGBA, made for the upload only.
+        const bool coverage = texture.Format() == Texture::EFormat::Coverage8;
+        const bool expand = coverage && Dialect == EGlDialect::Es30;
+        if (coverage && !expand) {
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        }
+        const GLint internal = coverage && !expand ? GL_R8 : GL_RGBA8;
+        const GLenum format = coverage && !expand ? GL_RED : GL_RGBA;
+        std::vector<uint8_t> white;
+        auto upload = [&](GLint level, int width, int height, const std::vector<uint8_t>& pixels) {
+            const uint8_t* data = pixels.data();
+            if (expand) {
+                white.assign(pixels.size() * 4, 255);
+                for (size_t i = 0; i < pixels.size(); ++i) white[i * 4 + 3] = pixels[i];
+                data = white.data();
+            }
+            glTexImage2D(GL_TEXTURE_2D, level, internal, width, height, 0, format, GL_UNSIGNED_BYTE, data);
+        };
+        upload(0, texture.Width(), texture.Height(), texture.Pixels());
         // Mip levels come from the texture, made on the CPU: glGenerateMipmap is slow on software
         // renderers, and a loader can make them off the main thread ahead of the first frame.
         if (levels)
             for (size_t i = 0; i < levels->size(); ++i)
-                glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, (*levels)[i].Width, (*levels)[i].Height, 0,
-                             GL_RGBA, GL_UNSIGNED_BYTE, (*levels)[i].Rgba.data());
+                upload(static_cast<GLint>(i + 1), (*levels)[i].Width, (*levels)[i].Height, (*levels)[i].Pixels);
         gpu.Version = texture.Version();
         return gpu.Id;
     }
@@ -389,20 +407,24 @@ void GlRenderBackend::DrawBatch(const glm::mat4& viewProjection, const glm::ivec
 
 void GlRenderBackend::EndFrame() { _state->Evict(); }
 
-bool GlRenderBackend::ReadPixels(Image& out) {
+bool GlRenderBackend::ReadPixels(Image& out) { return ReadPixelRows(0, _state->Size.y, out); }
+
+glm::ivec2 GlRenderBackend::PixelsSize() const { return _state->FrameDrawn ? _state->Size : glm::ivec2(0); }
+
+bool GlRenderBackend::ReadPixelRows(int top, int rows, Image& out) {
     auto& s = *_state;
-    if (!s.FrameDrawn) return false;
-    const int w = s.Size.x, h = s.Size.y;
-    std::vector<uint8_t> rows(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    out.Width = w;
-    out.Height = h;
-    out.Rgba.resize(rows.size());
+    if (!s.FrameDrawn || top < 0 || rows <= 0 || top + rows > s.Size.y) return false;
+    const int w = s.Size.x;
     const size_t stride = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = rows.data() + static_cast<size_t>(h - 1 - y) * stride;
-        std::copy(src, src + stride, out.Rgba.data() + static_cast<size_t>(y) * stride);
+    out.Width = w;
+    out.Height = rows;
+    out.Rgba.resize(stride * static_cast<size_t>(rows));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // GL counts rows from the bottom: read the band in place, then turn it top row first.
+    glReadPixels(0, s.Size.y - top - rows, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, out.Rgba.data());
+    for (int y = 0; y < rows / 2; ++y) {
+        uint8_t* a = out.Rgba.data() + static_cast<size_t>(y) * stride;
+        std::swap_ranges(a, a + stride, out.Rgba.data() + static_cast<size_t>(rows - 1 - y) * stride);
     }
     for (size_t i = 3; i < out.Rgba.size(); i += 4) out.Rgba[i] = 255;
     return true;

@@ -24,6 +24,8 @@ public:
                    EDepthTest depth) override;
     void EndFrame() override;
     bool ReadPixels(Image& out) override;
+    glm::ivec2 PixelsSize() const override;
+    bool ReadPixelRows(int top, int rows, Image& out) override;
     const RenderStats& Stats() const override { return _stats; }
 
 private:

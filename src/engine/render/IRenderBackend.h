@@ -74,6 +74,11 @@ public:
     virtual void EndFrame() = 0;
     // The pixels of the frame drawn last (before Present). Answers false when there are none.
     virtual bool ReadPixels(Image& out) = 0;
+    // The size of that frame; (0, 0) when a backend keeps no pixels.
+    virtual glm::ivec2 PixelsSize() const { return {0, 0}; }
+    // Rows [top, top + rows) of that frame, top row first, so a frame can be written out a band
+    // at a time. Answers false when there are none or the rows lie outside the frame.
+    virtual bool ReadPixelRows(int /*top*/, int /*rows*/, Image& /*out*/) { return false; }
     virtual const RenderStats& Stats() const = 0;
 };
 

@@ -30,6 +30,35 @@ Mesh& Mesh::operator=(const Mesh& other) {
     return *this;
 }
 
+Mesh::Mesh(Mesh&& other) noexcept
+    : Positions(std::move(other.Positions)), Normals(std::move(other.Normals)), Uvs(std::move(other.Uvs)),
+      Indices(std::move(other.Indices)), SubMeshes(std::move(other.SubMeshes)), _id(other._id), _version(other._version) {
+    other.Positions.clear();
+    other.Normals.clear();
+    other.Uvs.clear();
+    other.Indices.clear();
+    other.SubMeshes.clear();
+    other._id = NextRenderResourceId();
+    other._version = 1;
+}
+
+Mesh& Mesh::operator=(Mesh&& other) noexcept {
+    if (this == &other) return *this;
+    Positions = std::move(other.Positions);
+    Normals = std::move(other.Normals);
+    Uvs = std::move(other.Uvs);
+    Indices = std::move(other.Indices);
+    SubMeshes = std::move(other.SubMeshes);
+    ++_version;
+    other.Positions.clear();
+    other.Normals.clear();
+    other.Uvs.clear();
+    other.Indices.clear();
+    other.SubMeshes.clear();
+    other.MarkChanged();
+    return *this;
+}
+
 SubMesh Mesh::GetSubMesh(int index) const {
     if (SubMeshes.empty()) {
         if (index != 0) throw std::out_of_range("sub-mesh index out of range");

@@ -21,6 +21,11 @@ public:
     Mesh();
     Mesh(const Mesh& other);
     Mesh& operator=(const Mesh& other);
+    // A moved mesh keeps its id and version (a backend's copy of it stays valid); the source is
+    // left empty, as a new resource.
+    Mesh(Mesh&& other) noexcept;
+    // Like copying in: this mesh keeps its id and is marked changed; the source is left empty.
+    Mesh& operator=(Mesh&& other) noexcept;
 
     std::vector<glm::vec3> Positions;
     std::vector<glm::vec3> Normals;

@@ -90,15 +90,15 @@ void ParticleSimulation::AppendBillboards(Batch& batch, glm::vec3 cameraRight, g
 const Texture& ParticleSimulation::DefaultTexture() {
     static const Texture texture = [] {
         constexpr int Size = 32;
-        std::vector<uint8_t> rgba(Size * Size * 4, 255);
+        std::vector<uint8_t> coverage(Size * Size);
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x) {
                 const float dx = (static_cast<float>(x) + 0.5f) / Size * 2.0f - 1.0f;
                 const float dy = (static_cast<float>(y) + 0.5f) / Size * 2.0f - 1.0f;
                 const float falloff = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-                rgba[static_cast<size_t>(y * Size + x) * 4 + 3] = static_cast<uint8_t>(falloff * falloff * 255.0f);
+                coverage[static_cast<size_t>(y * Size + x)] = static_cast<uint8_t>(falloff * falloff * 255.0f);
             }
-        return Texture(Size, Size, std::move(rgba));
+        return Texture(Size, Size, std::move(coverage), Texture::EFilter::Linear, Texture::EFormat::Coverage8);
     }();
     return texture;
 }

@@ -164,12 +164,14 @@ void Renderer::DrawUi(Camera* camera, glm::ivec2 size) {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path) {
-    Image image;
-    if (!_backend.ReadPixels(image)) {
+    const glm::ivec2 size = _backend.PixelsSize();
+    if (size.x <= 0 || size.y <= 0) {
         Log::Error(fmt::format("Cannot write {}: the {} renderer keeps no pixels", path, _backend.Name()));
         return false;
     }
-    return WritePng(image, path);
+    // A band at a time: the frame is never copied whole.
+    return WritePng(size.x, size.y, [this](int top, int rows, Image& band) { return _backend.ReadPixelRows(top, rows, band); },
+                    path);
 }
 
 } // namespace engine

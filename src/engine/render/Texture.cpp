@@ -7,27 +7,28 @@
 
 namespace engine {
 
-Texture::Texture(int width, int height, std::vector<uint8_t> rgba, EFilter filter)
-    : _width(width), _height(height), _rgba(std::move(rgba)), _filter(filter), _id(NextRenderResourceId()) {
+Texture::Texture(int width, int height, std::vector<uint8_t> pixels, EFilter filter, EFormat format)
+    : _width(width), _height(height), _pixels(std::move(pixels)), _filter(filter), _format(format), _id(NextRenderResourceId()) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
-    if (_rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+    if (_pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(BytesPerPixel(format)))
         throw std::invalid_argument("texture pixel data does not match its size");
 }
 
 namespace {
 
-TextureLevel HalveLevel(int w, int h, const std::vector<uint8_t>& src) {
+TextureLevel HalveLevel(int w, int h, size_t channels, const std::vector<uint8_t>& src) {
     TextureLevel next{std::max(w / 2, 1), std::max(h / 2, 1), {}};
-    next.Rgba.resize(static_cast<size_t>(next.Width) * static_cast<size_t>(next.Height) * 4);
-    const size_t stride = static_cast<size_t>(w) * 4;
-    uint8_t* out = next.Rgba.data();
+    next.Pixels.resize(static_cast<size_t>(next.Width) * static_cast<size_t>(next.Height) * channels);
+    const size_t stride = static_cast<size_t>(w) * channels;
+    uint8_t* out = next.Pixels.data();
     for (int y = 0; y < next.Height; ++y) {
         // An odd last row or column is averaged with itself.
         const uint8_t* row0 = src.data() + static_cast<size_t>(std::min(2 * y, h - 1)) * stride;
         const uint8_t* row1 = src.data() + static_cast<size_t>(std::min(2 * y + 1, h - 1)) * stride;
         for (int x = 0; x < next.Width; ++x) {
-            const size_t x0 = static_cast<size_t>(std::min(2 * x, w - 1)) * 4, x1 = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * 4;
-            for (size_t c = 0; c < 4; ++c)
+            const size_t x0 = static_cast<size_t>(std::min(2 * x, w - 1)) * channels;
+            const size_t x1 = static_cast<size_t>(std::min(2 * x + 1, w - 1)) * channels;
+            for (size_t c = 0; c < channels; ++c)
                 *out++ = static_cast<uint8_t>((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
         }
     }
@@ -43,19 +44,20 @@ const std::vector<TextureLevel>& Texture::MipLevels() const {
     for (int size = std::max(_width, _height); size > 1; size /= 2) ++levels;
     _mips.reserve(static_cast<size_t>(levels)); // `above` points into the previous level
     int w = _width, h = _height;
-    const std::vector<uint8_t>* above = &_rgba;
+    const std::vector<uint8_t>* above = &_pixels;
+    const auto channels = static_cast<size_t>(BytesPerPixel(_format));
     while (w > 1 || h > 1) {
-        _mips.push_back(HalveLevel(w, h, *above));
+        _mips.push_back(HalveLevel(w, h, channels, *above));
         w = _mips.back().Width;
         h = _mips.back().Height;
-        above = &_mips.back().Rgba;
+        above = &_mips.back().Pixels;
     }
     _mipsVersion = _version;
     return _mips;
 }
 
 const Texture& Texture::White() {
-    static const Texture white(1, 1, {255, 255, 255, 255}, EFilter::Nearest);
+    static const Texture white(1, 1, {255}, EFilter::Linear, EFormat::Coverage8);
     return white;
 }
 

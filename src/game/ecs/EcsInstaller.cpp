@@ -62,7 +62,6 @@ void EcsInstaller::InstallBindings(engine::di::Container& container) {
     container.BindInterfacesAndSelfTo<GameOverObserverSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<InitLevelSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<InitDominoSystem>().AsSingle();
-    container.BindInterfacesAndSelfTo<SetPositionSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<PlayerMoveSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<TileFlightSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<FillPoolSystem>().AsSingle();
@@ -72,6 +71,10 @@ void EcsInstaller::InstallBindings(engine::di::Container& container) {
     // resume as paused.
     container.BindInterfacesAndSelfTo<PauseSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<PlaceDominoSystem>().AsSingle();
+    // Right after the placement, so that a tapped tile starts its flight in the frame that took
+    // the tap (one tick earlier, the picture lagged the tap by a frame). The walker, the pool and
+    // the selection still see a placement from the next tick on, as before.
+    container.BindInterfacesAndSelfTo<SetPositionSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<GapHintSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<CameraMoveSystem>().AsSingle();
     container.BindInterfacesAndSelfTo<GameOverTransitionAnimationSystem>().AsSingle();

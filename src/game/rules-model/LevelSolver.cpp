@@ -103,10 +103,10 @@ private:
         }
         const int g = _track.Gaps[j];
         const int stepTick = _walk.LeaveTick[static_cast<size_t>(g - 1)];
-        // The tapped tile takes the gap's index at once, but the empty place it fills is marked
-        // in the next tick and removed in the one after; until then the character stepping onto
-        // the index still finds the empty place.
-        const int lastSettling = stepTick - 2;
+        // The tapped tile takes the gap's index at once and the empty place it fills is marked
+        // in the same tick (after the walk) and removed in the next one before the walk; a tap in
+        // the tick the character steps onto the index comes too late.
+        const int lastSettling = stepTick - 1;
         const bool first = j == 0;
         const int deadline = first ? std::min(0, lastSettling) : lastSettling;
         const DotPair last = LastOf(j);

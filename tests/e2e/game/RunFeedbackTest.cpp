@@ -179,3 +179,17 @@ TEST(RunFeedbackTest, AWonLevelWalksToTheChestAndRecordsWhatTheLevelWas) {
     EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(goal.x, goal.z)), 0.0f, 0.05f) << "the walker stands at the chest";
     ASSERT_TRUE(h.RunUntil([&] { return player->Animator->IsTriggerSet("OnDance") || player->Animator->CurrentStateName() == "Dance"; }, 1));
 }
+
+// The frame that takes a tap already draws the tile on its way: the player sees the answer to a
+// tap in the next picture, not one picture later.
+TEST(RunFeedbackTest, ATappedTileLeavesThePoolInTheFrameThatTookTheTap) {
+    GameHarness h;
+    h.StartLevel();
+    DominoView* tile = h.PoolTile({2, 2});
+    ASSERT_NE(tile, nullptr);
+    const glm::vec3 before = tile->DominoViewRoot->Position();
+    h.TapTile({2, 2});
+    h.Frames(1);
+    ASSERT_TRUE(h.World()->GetFilter<Inc<ECS::Game::Components::InTweenComponent>>().Count() == 1) << "the tap was taken";
+    EXPECT_GT(glm::distance(tile->DominoViewRoot->Position(), before), 0.01f) << "the tile has not moved yet";
+}

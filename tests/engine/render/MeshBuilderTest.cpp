@@ -93,5 +93,31 @@ TEST(MeshTest, ACopyIsADifferentResource) {
     EXPECT_EQ(a.Positions, b.Positions);
 }
 
+// Moving hands over the data without copying it: the moved-to mesh is the same resource (a
+// backend's copy stays valid), the source a new, empty one; moving into a mesh changes it.
+TEST(MeshTest, AMovedMeshKeepsItsIdentityAndLeavesAnEmptyResource) {
+    Mesh a = MeshBuilder::Quad({1.0f, 1.0f});
+    a.MarkChanged();
+    const uint64_t id = a.Id();
+    const uint32_t version = a.Version();
+    const glm::vec3* positions = a.Positions.data();
+    Mesh b(std::move(a));
+    EXPECT_EQ(b.Id(), id);
+    EXPECT_EQ(b.Version(), version);
+    EXPECT_EQ(b.Positions.data(), positions) << "moved, not copied";
+    EXPECT_NE(a.Id(), id); // NOLINT(bugprone-use-after-move): the source stays usable
+    EXPECT_TRUE(a.Positions.empty() && a.Indices.empty());
+    EXPECT_NO_THROW(a.Validate());
+
+    Mesh c = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    const uint64_t cId = c.Id();
+    const uint32_t cVersion = c.Version();
+    c = std::move(b);
+    EXPECT_EQ(c.Id(), cId);
+    EXPECT_GT(c.Version(), cVersion) << "a backend uploads it again";
+    EXPECT_EQ(c.Positions.data(), positions);
+    EXPECT_TRUE(b.Positions.empty()); // NOLINT(bugprone-use-after-move)
+}
+
 } // namespace
 } // namespace engine

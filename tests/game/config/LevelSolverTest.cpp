@@ -105,19 +105,19 @@ TEST(LevelSolverTest, WindowsFollowThePoolFillAndTheSettlingDelay) {
     EXPECT_EQ(s.Fills[0].TapTick, 0);
     EXPECT_EQ(s.Fills[0].DeadlineTick, -1);
     // The second tile is added in tick 1, when the first has left the pool, and can be tapped in
-    // tick 2. The character steps onto place 3 in tick 12, so the last useful tap is in tick 10.
+    // tick 2. The character steps onto place 3 in tick 12, so the last useful tap is in tick 11.
     EXPECT_EQ(s.Fills[1].Tile, (DotPair{4, 5}));
     EXPECT_EQ(s.Fills[1].OpenTick, 2);
-    EXPECT_EQ(s.Fills[1].DeadlineTick, 10);
+    EXPECT_EQ(s.Fills[1].DeadlineTick, 11);
     EXPECT_EQ(s.Fills[1].StepTick, 12);
-    EXPECT_EQ(s.TightestSlackTicks, 8);
+    EXPECT_EQ(s.TightestSlackTicks, 9);
     EXPECT_EQ(s.TightestPlace, 3);
     EXPECT_EQ(s.FinishTick, 24);
 
     SolveOptions reaction = QuarterSecondTicks;
-    reaction.ReactionTicks = 8;
-    EXPECT_TRUE(SolveLevel(level, reaction).Solved);
     reaction.ReactionTicks = 9;
+    EXPECT_TRUE(SolveLevel(level, reaction).Solved);
+    reaction.ReactionTicks = 10;
     const LevelSolution late = SolveLevel(level, reaction);
     EXPECT_FALSE(late.Solved);
     EXPECT_EQ(late.FailurePlace, 3);

@@ -258,3 +258,30 @@ TEST(TutorialTest, ATapInTheTickTheCharacterReachesTheStopIsJudgedAgainstTheGapI
                 << static_cast<int>(h.Stage());
         }
 }
+
+TEST(PlacementTimingTest, TheModelsLastTickForATapIsTheGamesLastTickBeforeTheWalkerStepsIntoTheGap) {
+    // Level 0 without the tutorial: a tap into the second gap at the model's deadline lets the
+    // tile settle before the character steps onto the place; a tap one tick later is too late.
+    const auto config = Runtime::DataBase::General::GameCFG::LoadConfigAssets(PIPPATH_SOURCE_DIR "/assets");
+    const auto* level0 = Runtime::DataBase::General::GameCFG::ConfigsExtensions::GetConfig(config.Game->LevelConfigs(), 0);
+    ASSERT_NE(level0, nullptr);
+    const auto model = ECS::Game::RulesModel::SolveLevel(*level0);
+    ASSERT_TRUE(model.Solved) << model.Failure;
+    ASSERT_EQ(model.Fills.size(), 2u);
+    const auto& second = model.Fills[1];
+    ASSERT_GT(second.DeadlineTick, second.OpenTick);
+    for (const int late : {0, 1}) {
+        GameHarness::HeadlessGameDesc desc = GameHarness::Desc(PIPPATH_SOURCE_DIR "/assets", 7);
+        desc.StoredProgress = GameHarness::StoredAt(0);
+        GameHarness h(std::move(desc));
+        h.StartLevel();
+        h.TapTile({model.Fills[0].Tile.A, model.Fills[0].Tile.B});
+        h.Frames(1);
+        h.Frames(second.DeadlineTick + late - 1);
+        h.TapTile({second.Tile.A, second.Tile.B});
+        h.Frames(1);
+        const EGameStage end = late ? EGameStage::GameOver : EGameStage::LevelCompleted;
+        EXPECT_TRUE(h.RunUntil([&] { return h.Stage() == end; }, 20))
+            << "tap " << late << " tick(s) after the deadline " << second.DeadlineTick << ": stage " << static_cast<int>(h.Stage());
+    }
+}

@@ -14,7 +14,8 @@ glm::ivec3 Rgb(const Image& image, int x, int yFromBottom) {
     return {p[0], p[1], p[2]};
 }
 
-// The GL backend on a real (software) context: clear, a lit mesh, UI with a clip, read back.
+// The GL backend on a real (software) context: clear, a lit mesh, UI with a clip and a coverage
+// texture (white, its byte the alpha), read back.
 TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     auto platform = testing::OpenOffscreenWindow();
     if (!platform) return;
@@ -39,6 +40,8 @@ TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     ui.PushClip({{0.0f, 0.0f}, {20.0f, 20.0f}});
     ui.AddRect({{0.0f, 0.0f}, {40.0f, 40.0f}}, {0.0f, 1.0f, 0.0f, 1.0f});
     ui.PopClip();
+    const Texture half(2, 2, {128, 128, 128, 128}, Texture::EFilter::Linear, Texture::EFormat::Coverage8);
+    ui.AddImage({{40.0f, 0.0f}, {60.0f, 20.0f}}, &half, {1.0f, 1.0f, 0.0f, 1.0f});
     backend.DrawBatch(glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)), viewport, ui.GetBatch(),
                       EDepthTest::Off);
     backend.EndFrame();
@@ -50,6 +53,10 @@ TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     EXPECT_EQ(Rgb(image, size.x - 5, size.y - 5), glm::ivec3(0, 0, 255));
     EXPECT_EQ(Rgb(image, 10, 10), glm::ivec3(0, 255, 0));
     EXPECT_EQ(Rgb(image, 30, 30), glm::ivec3(0, 0, 255)); // clipped away
+    const glm::ivec3 blended = Rgb(image, 50, 10); // yellow at alpha 128/255 over blue
+    EXPECT_NEAR(blended.x, 128, 2);
+    EXPECT_NEAR(blended.y, 128, 2);
+    EXPECT_NEAR(blended.z, 127, 2);
     EXPECT_EQ(backend.Stats().MeshDraws, 1);
 }
 
