@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -91,6 +92,61 @@ void WindowedGamePeakMemory(benchmark::State& state) {
     state.counters["ratio"] = Median(game) / Median(bareMb);
 }
 BENCHMARK(WindowedGamePeakMemory)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// One "stats: ..." value of a run's output, or -1.
+double StatValue(const std::string& output, const std::string& key) {
+    const auto at = output.find(key + " ");
+    return at == std::string::npos ? -1.0 : std::stod(output.substr(at + key.size() + 1));
+}
+
+double LoadAverage() {
+    std::FILE* file = std::fopen("/proc/loadavg", "r");
+    double load = -1.0;
+    if (file) {
+        if (std::fscanf(file, "%lf", &load) != 1) load = -1.0;
+        std::fclose(file);
+    }
+    return load;
+}
+
+// The unpaced frame of the game in a 1280x720 window while "Level_0" waits for a tap: frames
+// 160 to 400 of a first start, stepped at a fixed 1/60 s (the screenshot mode), their median
+// (frame_ms) and the processor time of all the process's threads per frame (cpu_ms). Each
+// iteration runs it twice, in turns: with the software renderer's threads as they are, and with
+// LP_NUM_THREADS=1, where one thread rasterises everything, so its frame time shows the
+// rasteriser's whole work and hardly moves with the machine's load. load = the 1-minute load
+// average while it ran.
+void WindowedGameFrameTime(benchmark::State& state) {
+    if (!bench::HaveDisplay()) return state.SkipWithError("no X display and no Xvfb");
+    const auto dir = std::filesystem::temp_directory_path() / ("pippath-bench-" + std::to_string(std::random_device{}()));
+    const std::vector<std::string> game{bench::BuiltProgram("pippath"), "--frames", "400", "--stats-from", "160", "--window",
+                                        "1280x720", "--stats", "--data-dir", dir.string() + "/", "--screenshot",
+                                        (dir / "last.png").string()};
+    std::vector<double> frame, cpu, oneFrame, oneCpu, load;
+    bool oneFirst = false;
+    for (auto _ : state) {
+        for (int run = 0; run < 2; ++run) {
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            const bool one = (run == 0) == oneFirst;
+            const auto r = one ? bench::RunChild(game, {"LP_NUM_THREADS=1"}) : bench::RunChild(game);
+            const double ms = StatValue(r.Output, "frame_ms p50"), cpuMs = StatValue(r.Output, "cpu_ms_per_frame");
+            if (!r.Ok || ms < 0 || cpuMs < 0) return state.SkipWithError("a windowed run failed");
+            (one ? oneFrame : frame).push_back(ms);
+            (one ? oneCpu : cpu).push_back(cpuMs);
+            if (!one) state.SetIterationTime(ms / 1000.0);
+        }
+        oneFirst = !oneFirst;
+        load.push_back(LoadAverage());
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["frame_ms"] = Median(frame);
+    state.counters["cpu_ms"] = Median(cpu);
+    state.counters["one_thread_frame_ms"] = Median(oneFrame);
+    state.counters["one_thread_cpu_ms"] = Median(oneCpu);
+    state.counters["load"] = Median(load);
+}
+BENCHMARK(WindowedGameFrameTime)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Launch to the first presented frame of the game (`--frames 1`, a first start) next to the bare
 // window, in turns: on this machine's audio as it is (no device: the failed open must not hold

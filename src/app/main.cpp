@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", options.Fullscreen, "Start in full screen");
     cli.add_flag("--stats", options.Stats,
                  "On exit, print the time to the first presented frame, frame-time percentiles and peak memory");
+    long long statsFrom = 0;
+    auto* statsFromOption =
+        cli.add_option("--stats-from", statsFrom, "With --stats: leave the first N frames out of the frame-time percentiles")
+            ->check(WholeNumber);
     bool verbose = false;
     std::string logLevel;
     cli.add_flag("--verbose,-v", verbose, "Trace what the game does on standard error (same as --log debug)");
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
     options.BuildAssets = PIPPATH_ASSETS_DIR;
     if (levelsOption->count() > 0) options.Levels = static_cast<int>(levels);
     if (framesOption->count() > 0) options.Frames = frames;
+    if (statsFromOption->count() > 0) options.StatsFrom = statsFrom;
     try {
         return Runtime::Composition::RunGame(options);
     } catch (const std::exception& error) {

@@ -80,7 +80,8 @@ struct GpuTexture {
 struct GlRenderBackend::State {
     EGlDialect Dialect = EGlDialect::Desktop33;
     // Built on first use; LitTextured on the first textured material (most scenes never need it).
-    Program Lit, LitTextured, Outline, BatchProgram;
+    // Lit[variant]: bit 0 textured, bit 1 lit per vertex (a material without a highlight).
+    Program Lit[4], Outline, BatchProgram;
     std::unordered_map<uint64_t, GpuMesh> Meshes;
     std::unordered_map<uint64_t, GpuTexture> Textures;
     GLuint BatchVao = 0, BatchVbo = 0, BatchIbo = 0;
@@ -221,8 +222,9 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteVertexArrays(1, &s.BatchVao);
     glDeleteBuffers(1, &s.BatchVbo);
     glDeleteBuffers(1, &s.BatchIbo);
-    for (const Program* p : {&s.Lit, &s.LitTextured, &s.Outline})
-        if (p->Id) glDeleteProgram(p->Id);
+    for (const Program& p : s.Lit)
+        if (p.Id) glDeleteProgram(p.Id);
+    if (s.Outline.Id) glDeleteProgram(s.Outline.Id);
     glDeleteProgram(s.BatchProgram.Id);
 }
 
@@ -260,15 +262,18 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
     const glm::vec3 toLight = -glm::normalize(light.Direction);
     const glm::vec3 lightColor = light.Color * light.Intensity;
     Program* current = nullptr;
-    bool setUp[2] = {false, false}; // per program variant, for this call
-    auto use = [&](bool textured) {
-        Program& p = textured ? s.LitTextured : s.Lit;
-        if (!p.Id) p.Build(s.Dialect, GlShaders::LitVertex, GlShaders::LitFragment, textured ? "#define TEXTURED\n" : "");
+    bool setUp[4] = {}; // per program variant, for this call
+    auto use = [&](bool textured, bool perVertex) {
+        const int variant = (textured ? 1 : 0) | (perVertex ? 2 : 0);
+        Program& p = s.Lit[variant];
+        if (!p.Id)
+            p.Build(s.Dialect, GlShaders::LitVertex, GlShaders::LitFragment,
+                    std::string(textured ? "#define TEXTURED\n" : "") + (perVertex ? "#define LIGHT_PER_VERTEX\n" : ""));
         if (current == &p) return;
         current = &p;
         glUseProgram(p.Id);
-        if (setUp[textured]) return;
-        setUp[textured] = true;
+        if (setUp[variant]) return;
+        setUp[variant] = true;
         glUniformMatrix4fv(p["uViewProjection"], 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3fv(p["uToLight"], 1, glm::value_ptr(toLight));
         glUniform3fv(p["uLightColor"], 1, glm::value_ptr(lightColor));
@@ -287,7 +292,7 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
         const SubMesh sub = draw.Mesh->GetSubMesh(draw.SubMesh);
         const Material& m = *draw.Material;
         GpuMesh& gpu = s.Upload(*draw.Mesh);
-        use(m.MainTexture != nullptr);
+        use(m.MainTexture != nullptr, m.Specular <= 0.0f);
         Program& p = *current;
         if (m.MainTexture) glBindTexture(GL_TEXTURE_2D, s.Upload(*m.MainTexture));
         if (blended != static_cast<int>(m.Transparent)) {

@@ -11,7 +11,11 @@ namespace GlShaders {
 
 // Untextured materials skip the uv and the texture fetch: the lit shader is built with and
 // without TEXTURED. The vector to the camera is interpolated rather than the world position,
-// which saves a subtraction per fragment.
+// which saves a subtraction per fragment. With LIGHT_PER_VERTEX (materials without a highlight)
+// the diffuse and ambient light are worked out per vertex and interpolated: the same picture on
+// flat faces (a sea, a tray, a tile's frame), a little softer on curved ones, and a fragment
+// then costs a multiply-add, which is what matters on a software renderer where a surface as
+// large as the screen is shaded.
 const std::string_view LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -19,16 +23,28 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+#ifdef LIGHT_PER_VERTEX
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vLight;
+#else
 uniform vec3 uCameraPosition;
 out vec3 vNormal;
 out vec3 vToCamera;
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef LIGHT_PER_VERTEX
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vLight = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * max(dot(n, uToLight), 0.0);
+#else
     vToCamera = uCameraPosition - world.xyz;
     vNormal = uNormalMatrix * aNormal;
+#endif
 #ifdef TEXTURED
     vUv = aUv;
 #endif
@@ -41,20 +57,31 @@ void main() {
 // uniforms: uToLight is unit length and uSpecular is not negative. The highlight's exponent 32
 // is five squarings, far cheaper than pow().
 const std::string_view LitFragment = R"(
+#ifdef LIGHT_PER_VERTEX
+in vec3 vLight;
+#else
 in vec3 vNormal;
 in vec3 vToCamera;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uSpecular;
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform float uSpecular;
 out vec4 FragColor;
 void main() {
+    vec4 base = uColor;
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
+#ifdef LIGHT_PER_VERTEX
+    FragColor = vec4(base.rgb * vLight + uEmission, base.a);
+#else
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, uToLight), 0.0);
     vec3 h = normalize(uToLight + normalize(vToCamera));
@@ -64,13 +91,10 @@ void main() {
     s *= s;
     s *= s;
     s *= s;
-    vec4 base = uColor;
-#ifdef TEXTURED
-    base *= texture(uTexture, vUv);
-#endif
     vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
     vec3 rgb = base.rgb * (ambient + uLightColor * diffuse) + uLightColor * (s * uSpecular) + uEmission;
     FragColor = vec4(rgb, base.a);
+#endif
 }
 )";
 

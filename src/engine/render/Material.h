@@ -10,7 +10,8 @@ namespace engine {
 
 // How a surface looks under the one directional light: base colour (alpha used only when
 // transparent), an emission added unlit, an optional texture multiplied with the colour.
-// Transparent surfaces are blended and drawn after the opaque ones, farthest first.
+// Transparent surfaces are blended and drawn after the opaque ones, farthest first. A material
+// without a highlight (Specular 0) is lit per vertex, which is cheaper and the same on flat faces.
 struct Material {
     std::string Name;
     Color BaseColor = Colors::White;
@@ -19,6 +20,9 @@ struct Material {
     // Shininess of the highlight, 0 for none.
     float Specular = 0.25f;
     std::shared_ptr<const Texture> MainTexture;
+    // An opaque surface behind all the others (a sea, a ground): drawn after the other opaque
+    // surfaces, so the depth test turns away its hidden pixels before they are shaded.
+    bool Background = false;
 };
 
 } // namespace engine

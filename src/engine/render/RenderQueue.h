@@ -7,7 +7,7 @@
 namespace engine {
 
 // What one camera draws this frame, gathered before it is handed to the backend: opaque meshes
-// (drawn first), outlines, transparent meshes (farthest first), then the world batch (particles,
+// (drawn first, nearest first, background materials last), outlines, transparent meshes (farthest first), then the world batch (particles,
 // world-space text) depth-tested without depth writes.
 class RenderQueue {
 public:

@@ -31,6 +31,26 @@ bool Live(const T* behaviour) {
     return behaviour && behaviour->IsActiveAndEnabled();
 }
 
+// True when the box lies wholly outside one plane of the view volume of `clip` (model, view
+// and projection): each plane is a linear test in clip space, so corners behind the eye need no
+// special case. The near plane is tested as z < -w, which holds for either depth convention.
+bool OutsideView(const glm::mat4& clip, glm::vec3 min, glm::vec3 max) {
+    glm::vec4 corners[8];
+    for (int i = 0; i < 8; ++i)
+        corners[i] = clip * glm::vec4(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z, 1.0f);
+    for (int axis = 0; axis < 3; ++axis)
+        for (float side : {-1.0f, 1.0f}) {
+            bool allOutside = true;
+            for (const glm::vec4& c : corners)
+                if (side * c[axis] <= c.w) {
+                    allOutside = false;
+                    break;
+                }
+            if (allOutside) return true;
+        }
+    return false;
+}
+
 void Walk(GameObject& object, auto& visit) {
     if (!object.ActiveInHierarchy()) return;
     visit(object);
@@ -70,6 +90,14 @@ void Renderer::Gather(Gathered& out) const {
     std::stable_sort(out.Cameras.begin(), out.Cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
 }
 
+const Renderer::Bounds& Renderer::MeshBounds(const Mesh& mesh) {
+    // Entries of meshes gone are dropped now and then; the cache stays the size of what is drawn.
+    if (_bounds.size() > 4096) _bounds.clear();
+    Bounds& b = _bounds[mesh.Id()];
+    if (b.Version != mesh.Version()) b = {mesh.Version(), mesh.BoundsMin(), mesh.BoundsMax()};
+    return b;
+}
+
 void Renderer::RenderFrame(glm::ivec2 drawableSize) {
     drawableSize = glm::max(drawableSize, glm::ivec2(1));
     _backend.BeginFrame(drawableSize);
@@ -85,6 +113,7 @@ void Renderer::RenderFrame(glm::ivec2 drawableSize) {
         const RenderView view = camera->MakeView();
         _backend.Clear(view.Viewport, camera->ClearFlags, camera->BackgroundColor);
         const uint32_t mask = camera->CullingMask;
+        const glm::mat4 viewProjection = view.Projection * view.View;
         _queue.Clear();
         for (MeshRenderer* renderer : g.Meshes) {
             if (!(mask & RenderLayers::Bit(renderer->Layer))) continue;
@@ -92,6 +121,8 @@ void Renderer::RenderFrame(glm::ivec2 drawableSize) {
             if (!filter || !filter->GetMesh()) continue;
             const Mesh& mesh = *filter->GetMesh();
             const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
+            const Bounds& bounds = MeshBounds(mesh);
+            if (OutsideView(viewProjection * model, bounds.Min, bounds.Max)) continue;
             for (int sub = 0; sub < mesh.SubMeshCount(); ++sub)
                 if (const Material* material = renderer->MaterialForSubMesh(sub))
                     _queue.AddMesh({&mesh, sub, material, model});

@@ -4,6 +4,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -14,7 +15,9 @@ class SceneManager;
 
 // Draws the loaded scenes (and the kept scene) once per frame: every active camera in order of
 // depth, each with the mesh renderers, outlines, particles and text labels of its culling mask,
-// then the UI of that camera; overlay UI last. With no camera the frame is cleared to black.
+// then the UI of that camera; overlay UI last. A mesh whose bounding box lies wholly outside a
+// camera's view volume is not drawn by it (nor its outline). With no camera the frame is
+// cleared to black.
 // Borrows the scene manager, backend and font, which outlive it.
 class Renderer {
 public:
@@ -38,6 +41,11 @@ private:
     struct Gathered;
     void Gather(Gathered& out) const;
     void DrawUi(Camera* camera, glm::ivec2 size);
+    struct Bounds {
+        uint32_t Version = 0;
+        glm::vec3 Min{0.0f}, Max{0.0f};
+    };
+    const Bounds& MeshBounds(const Mesh& mesh);
 
     SceneManager& _scenes;
     IRenderBackend& _backend;
@@ -46,6 +54,8 @@ private:
     std::vector<Camera*> _cameras;
     RenderQueue _queue;
     UiDrawList _uiList;
+    // Local bounding boxes by mesh id, remade when a mesh changes.
+    std::unordered_map<uint64_t, Bounds> _bounds;
 };
 
 } // namespace engine

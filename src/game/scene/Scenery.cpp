@@ -84,7 +84,7 @@ engine::Mesh SeaSurface(float halfWidth, float nearZ, float farZ) {
 }
 
 std::shared_ptr<engine::Texture> SeaGradient() {
-    constexpr int Rows = 64;
+    constexpr int Rows = 256;
     const glm::vec3 deep(0.09f, 0.47f, 0.66f), mid(0.2f, 0.64f, 0.8f), haze(0.62f, 0.86f, 0.95f);
     std::vector<uint8_t> rgba;
     rgba.reserve(Rows * 2 * 4);
@@ -94,7 +94,10 @@ std::shared_ptr<engine::Texture> SeaGradient() {
         for (int x = 0; x < 2; ++x)
             for (float channel : {c.r, c.g, c.b, 1.0f}) rgba.push_back(static_cast<uint8_t>(channel * 255.0f + 0.5f));
     }
-    return std::make_shared<engine::Texture>(2, Rows, std::move(rgba));
+    // Rows close enough that neighbours differ by about one step of a colour channel, so the ramp
+    // is sampled nearest: no filtering nor mip levels to pay for over a surface that fills the
+    // screen (what costs most on a software renderer), and no band one could see.
+    return std::make_shared<engine::Texture>(2, Rows, std::move(rgba), engine::Texture::EFilter::Nearest);
 }
 
 engine::Mesh Island(float size, bool palm) {
@@ -140,6 +143,7 @@ void BuildSurroundings(engine::Scene& scene, engine::Transform& rig) {
     GameObject& world = scene.CreateGameObject("Surroundings");
     auto seaMaterial = GameLook::MakeMaterial({1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
     seaMaterial->MainTexture = SeaGradient();
+    seaMaterial->Background = true;
     GameObject& sea = Model(world, "Sea", Share(SeaSurface(70.0f, SeaNear, SeaFar)), {seaMaterial});
     sea.GetTransform().SetPosition({0.0f, SeaLevel, rig.Position().z});
     auto& follow = sea.AddComponent<FollowAlongZ>();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -37,7 +38,7 @@ double MillisecondsBetween(std::chrono::steady_clock::time_point from, std::chro
 }
 
 // The lines --stats prints: readable, and each value after a fixed key for scripts.
-void PrintStats(const LaunchOptions& o, const engine::SdlPlatform* window, engine::FrameTimeStats& frames) {
+void PrintStats(const LaunchOptions& o, const engine::SdlPlatform* window, engine::FrameTimeStats& frames, double cpuMs) {
     if (window && window->FirstPresentTime() != std::chrono::steady_clock::time_point{}) {
         const auto first = window->FirstPresentTime();
         std::printf("stats: first_present_ms %.1f first_present_ns %lld\n", MillisecondsBetween(o.Started, first),
@@ -48,6 +49,9 @@ void PrintStats(const LaunchOptions& o, const engine::SdlPlatform* window, engin
     }
     std::printf("stats: frames %zu frame_ms p50 %.2f p95 %.2f p99 %.2f max %.2f\n", frames.Count(), frames.Percentile(50),
                 frames.Percentile(95), frames.Percentile(99), frames.Percentile(100));
+    // Every thread's processor time (the software renderer's too), what a loaded machine hardly moves.
+    if (frames.Count() > 0)
+        std::printf("stats: cpu_ms_per_frame %.2f\n", cpuMs / static_cast<double>(frames.Count()));
     const auto kib = static_cast<long long>(engine::PeakResidentKib());
     std::printf("stats: peak_rss_kb %lld (%.1f MiB)\n", kib, static_cast<double>(kib) / 1024.0);
     std::fflush(stdout);
@@ -139,10 +143,15 @@ int RunGame(const LaunchOptions& o) {
     long long frames = 0;
     const long long limit = o.Frames >= 0 ? o.Frames : (o.Headless && o.Levels >= 0 ? StuckAfterFrames : -1);
     engine::FrameTimeStats frameTimes;
+    double cpuMs = 0.0;
     while (!app.QuitRequested() && (limit < 0 || frames < limit)) {
         const auto frameStart = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();
         RunFrameOrExit(app);
-        if (o.Stats) frameTimes.Add(MillisecondsBetween(frameStart, std::chrono::steady_clock::now()));
+        if (o.Stats && frames >= o.StatsFrom) {
+            frameTimes.Add(MillisecondsBetween(frameStart, std::chrono::steady_clock::now()));
+            cpuMs += 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        }
         ++frames;
         if (player && player->Done()) break;
     }
@@ -156,7 +165,7 @@ int RunGame(const LaunchOptions& o) {
             code = 1;
         }
     }
-    if (o.Stats) PrintStats(o, window, frameTimes);
+    if (o.Stats) PrintStats(o, window, frameTimes, cpuMs);
     if (player && o.Levels >= 0 && !player->Done()) {
         engine::Log::Error(fmt::format("pippath: stopped after {} of {} levels", player->CompletedLevels(), o.Levels));
         code = 1;

@@ -37,6 +37,8 @@ struct LaunchOptions {
     // Print, on exit, when the first frame was presented, the frame-time percentiles of the run
     // and the peak resident memory (standard output, "stats: ..." lines).
     bool Stats = false;
+    // Frames before this one (counted from 0) are left out of the percentiles, e.g. the start-up.
+    long long StatsFrom = 0;
     // When the program started (the first present is reported from here).
     std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
 };

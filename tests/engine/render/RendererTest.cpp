@@ -113,6 +113,42 @@ TEST(RendererTest, MaterialSlotsFollowSubMeshesAndTransparentComesLast) {
     EXPECT_EQ(w.Backend.Calls, expected);
 }
 
+// A background surface is drawn after the other opaque ones even when its origin is nearer the
+// camera (a sea under it), and still before what is transparent.
+TEST(RendererTest, BackgroundMaterialsComeAfterTheOtherOpaqueOnes) {
+    World w;
+    w.AddCamera(0, EClearFlags::Color);
+    auto sea = Named("sea");
+    sea->Background = true;
+    w.AddMesh("Sea", {sea}).GetTransform().SetPosition({0.0f, -1.0f, 1.0f});
+    w.AddMesh("Far", {Named("far")}).GetTransform().SetPosition({0.0f, 0.0f, 30.0f});
+    w.AddMesh("Glass", {Named("glass", true)}).GetTransform().SetPosition({0.0f, 0.0f, 2.0f});
+    w.AddMesh("Near", {Named("near")}).GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    w.Render.RenderFrame({100, 100});
+    const std::vector<std::string> expected = {"clear:color", "mesh:near:0", "mesh:far:0", "mesh:sea:0", "mesh:glass:0"};
+    EXPECT_EQ(w.Backend.Calls, expected);
+}
+
+// The camera at the origin looks along +Z: a mesh behind it, one far to a side and one beyond
+// the far plane are skipped with their outlines; one the edge of the view cuts is drawn.
+TEST(RendererTest, MeshesOutsideTheViewVolumeAreNotDrawn) {
+    World w;
+    Camera& camera = w.AddCamera(0, EClearFlags::Color);
+    const struct {
+        const char* Name;
+        glm::vec3 At;
+    } placed[] = {{"ahead", {0.0f, 0.0f, 5.0f}},        {"behind", {0.0f, 0.0f, -5.0f}},
+                  {"aside", {40.0f, 0.0f, 5.0f}},      {"below", {0.0f, -40.0f, 5.0f}},
+                  {"beyond", {0.0f, 0.0f, camera.Lens.Far + 5.0f}}, {"edge", {0.0f, 0.0f, 0.0f}}};
+    for (const auto& p : placed) {
+        GameObject& o = w.AddMesh(p.Name, {Named(p.Name)});
+        o.GetTransform().SetPosition(p.At);
+        o.AddComponent<OutlineEffect>();
+    }
+    w.Render.RenderFrame({100, 100});
+    EXPECT_EQ(w.Backend.Calls, (std::vector<std::string>{"clear:color", "mesh:edge:0", "mesh:ahead:0", "outline", "outline"}));
+}
+
 TEST(RendererTest, DisabledInactiveOrMaskedThingsAreNotDrawn) {
     World w;
     w.AddCamera(0, EClearFlags::Color, ~RenderLayers::Bit(3));

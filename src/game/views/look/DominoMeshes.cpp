@@ -1,5 +1,6 @@
 #include "game/views/look/DominoMeshes.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -26,20 +27,45 @@ std::vector<std::pair<int, int>> PipLayout(int value) {
 
 void AppendPips(engine::Mesh& pips, int value, float halfCentreZ, float top) {
     constexpr float step = 0.2f;
-    const engine::Mesh pip = engine::MeshBuilder::Cylinder(0.065f, 0.03f, 14);
+    const engine::Mesh pip = engine::MeshBuilder::Cylinder(0.065f, 0.03f, 10);
     for (auto [gx, gz] : PipLayout(value))
         pips.Append(pip, {static_cast<float>(gx) * step, top, halfCentreZ + static_cast<float>(gz) * step});
+}
+
+// The triangles of a one-part mesh that reach above height `y`, with the vertices they use.
+// What lies wholly below the body's top surface is inside the body: never seen, and on a
+// software renderer every triangle costs set-up on the main thread even when it faces away.
+engine::Mesh KeepAbove(const engine::Mesh& mesh, float y) {
+    engine::Mesh kept;
+    std::vector<uint32_t> remap(mesh.Positions.size(), UINT32_MAX);
+    for (size_t t = 0; t + 2 < mesh.Indices.size(); t += 3) {
+        const uint32_t* tri = &mesh.Indices[t];
+        if (mesh.Positions[tri[0]].y < y && mesh.Positions[tri[1]].y < y && mesh.Positions[tri[2]].y < y) continue;
+        for (int k = 0; k < 3; ++k) {
+            uint32_t& to = remap[tri[k]];
+            if (to == UINT32_MAX) {
+                to = static_cast<uint32_t>(kept.Positions.size());
+                kept.Positions.push_back(mesh.Positions[tri[k]]);
+                kept.Normals.push_back(mesh.Normals[tri[k]]);
+                kept.Uvs.push_back(mesh.Uvs[tri[k]]);
+            }
+            kept.Indices.push_back(to);
+        }
+    }
+    return kept;
 }
 
 } // namespace
 
 engine::Mesh BuildDominoMesh(int low, int high) {
     if (low < 0 || low > 6 || high < 0 || high > 6) throw std::invalid_argument("dot value outside 0..6");
-    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, TileHeight, TileLength}, 0.08f, 3);
+    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, TileHeight, TileLength}, 0.08f, 2);
     for (auto& p : mesh.Positions) p.y += TileHeight * 0.5f;
 
     constexpr float halfZ = TileLength * 0.25f;
-    const engine::Mesh plate = engine::MeshBuilder::RoundedBox({TileWidth - 0.12f, 0.03f, TileLength * 0.5f - 0.1f}, 0.04f, 2);
+    // The plates and dots sink into the body; their parts under its top are left out.
+    const engine::Mesh plate =
+        KeepAbove(engine::MeshBuilder::RoundedBox({TileWidth - 0.12f, 0.03f, TileLength * 0.5f - 0.1f}, 0.04f, 2), 0.0f);
     mesh.Append(plate, {0.0f, TileHeight, halfZ});
     mesh.Append(plate, {0.0f, TileHeight, -halfZ});
 
@@ -48,7 +74,7 @@ engine::Mesh BuildDominoMesh(int low, int high) {
     AppendPips(details, high, halfZ, TileHeight + 0.012f);
     AppendPips(details, low, -halfZ, TileHeight + 0.012f);
     details.SubMeshes.clear();
-    mesh.Append(details);
+    mesh.Append(KeepAbove(details, TileHeight));
     mesh.Validate();
     return mesh;
 }

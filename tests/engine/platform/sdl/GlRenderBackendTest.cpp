@@ -3,6 +3,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/UiDrawList.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -57,6 +58,55 @@ TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     EXPECT_NEAR(blended.y, 128, 2);
     EXPECT_NEAR(blended.z, 127, 2);
     EXPECT_EQ(backend.Stats().MeshDraws, 1);
+}
+
+// Without a highlight a material is lit per vertex: on flat faces under a slanted light the picture is what full per-fragment lighting gives.
+TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
+    auto platform = testing::OpenOffscreenWindow();
+    if (!platform) return;
+    GlRenderBackend backend(platform->Dialect());
+    const glm::ivec2 size = platform->DrawableSize();
+    const glm::ivec4 viewport(0, 0, size.x, size.y);
+    RenderView view;
+    view.Projection = glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
+    view.Viewport = viewport;
+    const LightParams light{.Direction = {0.4f, -0.3f, 1.0f}, .Color = {1.0f, 0.9f, 0.8f}, .Ambient = {0.3f, 0.3f, 0.35f}};
+    const Mesh box = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    std::vector<uint8_t> ramp;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 2; ++x) ramp.insert(ramp.end(), {static_cast<uint8_t>(40 + 25 * y), 200, 120, 255});
+    const auto texture = std::make_shared<Texture>(2, 8, ramp, Texture::EFilter::Nearest);
+
+    // Left: per vertex (no highlight); right: per fragment with a highlight too faint to see.
+    const auto draw = [&](bool textured) {
+        Material perVertex, perFragment;
+        perVertex.BaseColor = perFragment.BaseColor = {0.8f, 0.6f, 0.4f, 1.0f};
+        perVertex.Emission = perFragment.Emission = {0.05f, 0.0f, 0.1f};
+        perVertex.Specular = 0.0f;
+        perFragment.Specular = 1e-6f;
+        if (textured) perVertex.MainTexture = perFragment.MainTexture = texture;
+        const MeshDraw draws[] = {{&box, 0, &perVertex, glm::translate(glm::mat4(1.0f), {-0.8f, 0.0f, 3.0f})},
+                                  {&box, 0, &perFragment, glm::translate(glm::mat4(1.0f), {0.8f, 0.0f, 3.0f})}};
+        backend.BeginFrame(size);
+        backend.Clear(viewport, EClearFlags::Color, {0.0f, 0.0f, 0.0f, 1.0f});
+        backend.DrawMeshes(view, light, draws);
+        backend.EndFrame();
+        Image image;
+        EXPECT_TRUE(backend.ReadPixels(image));
+        return image;
+    };
+    for (bool textured : {false, true}) {
+        SCOPED_TRACE(textured ? "textured" : "untextured");
+        const Image image = draw(textured);
+        // The boxes' centres on screen: 0.8 / 3 of the half-width either side of the middle.
+        const int offset = static_cast<int>(0.8f / 3.0f / std::tan(glm::radians(30.0f)) * size.y / 2.0f);
+        for (int dy : {-4, 0, 4}) {
+            const glm::ivec3 a = Rgb(image, size.x / 2 - offset, size.y / 2 + dy);
+            const glm::ivec3 b = Rgb(image, size.x / 2 + offset, size.y / 2 + dy);
+            EXPECT_GT(a.r + a.g + a.b, 60); // drawn, not the clear colour
+            for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 2) << "channel " << c << " at dy " << dy;
+        }
+    }
 }
 
 } // namespace
