@@ -40,6 +40,7 @@ Mesh::Mesh(Mesh&& other) noexcept
     other.SubMeshes.clear();
     other._id = NextRenderResourceId();
     other._version = 1;
+    other._boundsVersion = 0;
 }
 
 Mesh& Mesh::operator=(Mesh&& other) noexcept {
@@ -96,18 +97,29 @@ void Mesh::Append(const Mesh& other, glm::vec3 offset) {
     ++_version;
 }
 
+void Mesh::UpdateBounds() const {
+    if (_boundsVersion == _version) return;
+    _boundsVersion = _version;
+    if (Positions.empty()) {
+        _boundsMin = _boundsMax = glm::vec3(0.0f);
+        return;
+    }
+    _boundsMin = glm::vec3(std::numeric_limits<float>::max());
+    _boundsMax = glm::vec3(std::numeric_limits<float>::lowest());
+    for (const auto& p : Positions) {
+        _boundsMin = glm::min(_boundsMin, p);
+        _boundsMax = glm::max(_boundsMax, p);
+    }
+}
+
 glm::vec3 Mesh::BoundsMin() const {
-    if (Positions.empty()) return glm::vec3(0.0f);
-    glm::vec3 result(std::numeric_limits<float>::max());
-    for (const auto& p : Positions) result = glm::min(result, p);
-    return result;
+    UpdateBounds();
+    return _boundsMin;
 }
 
 glm::vec3 Mesh::BoundsMax() const {
-    if (Positions.empty()) return glm::vec3(0.0f);
-    glm::vec3 result(std::numeric_limits<float>::lowest());
-    for (const auto& p : Positions) result = glm::max(result, p);
-    return result;
+    UpdateBounds();
+    return _boundsMax;
 }
 
 } // namespace engine

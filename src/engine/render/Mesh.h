@@ -47,12 +47,19 @@ public:
 
     uint64_t Id() const { return _id; }
     uint32_t Version() const { return _version; }
+    // The local bounding box; (0, 0, 0) for an empty mesh. Computed once per version: change
+    // Positions only together with MarkChanged().
     glm::vec3 BoundsMin() const;
     glm::vec3 BoundsMax() const;
 
 private:
+    void UpdateBounds() const;
+
     uint64_t _id;
     uint32_t _version = 1;
+    // The version the bounds below were computed for; 0: not yet.
+    mutable uint32_t _boundsVersion = 0;
+    mutable glm::vec3 _boundsMin{0.0f}, _boundsMax{0.0f};
 };
 
 } // namespace engine

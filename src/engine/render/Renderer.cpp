@@ -90,14 +90,6 @@ void Renderer::Gather(Gathered& out) const {
     std::stable_sort(out.Cameras.begin(), out.Cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
 }
 
-const Renderer::Bounds& Renderer::MeshBounds(const Mesh& mesh) {
-    // Entries of meshes gone are dropped now and then; the cache stays the size of what is drawn.
-    if (_bounds.size() > 4096) _bounds.clear();
-    Bounds& b = _bounds[mesh.Id()];
-    if (b.Version != mesh.Version()) b = {mesh.Version(), mesh.BoundsMin(), mesh.BoundsMax()};
-    return b;
-}
-
 void Renderer::RenderFrame(glm::ivec2 drawableSize) {
     drawableSize = glm::max(drawableSize, glm::ivec2(1));
     _backend.BeginFrame(drawableSize);
@@ -121,8 +113,7 @@ void Renderer::RenderFrame(glm::ivec2 drawableSize) {
             if (!filter || !filter->GetMesh()) continue;
             const Mesh& mesh = *filter->GetMesh();
             const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
-            const Bounds& bounds = MeshBounds(mesh);
-            if (OutsideView(viewProjection * model, bounds.Min, bounds.Max)) continue;
+            if (OutsideView(viewProjection * model, mesh.BoundsMin(), mesh.BoundsMax())) continue;
             for (int sub = 0; sub < mesh.SubMeshCount(); ++sub)
                 if (const Material* material = renderer->MaterialForSubMesh(sub))
                     _queue.AddMesh({&mesh, sub, material, model});

@@ -4,7 +4,6 @@
 #include "engine/render/RenderQueue.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -41,11 +40,6 @@ private:
     struct Gathered;
     void Gather(Gathered& out) const;
     void DrawUi(Camera* camera, glm::ivec2 size);
-    struct Bounds {
-        uint32_t Version = 0;
-        glm::vec3 Min{0.0f}, Max{0.0f};
-    };
-    const Bounds& MeshBounds(const Mesh& mesh);
 
     SceneManager& _scenes;
     IRenderBackend& _backend;
@@ -54,8 +48,6 @@ private:
     std::vector<Camera*> _cameras;
     RenderQueue _queue;
     UiDrawList _uiList;
-    // Local bounding boxes by mesh id, remade when a mesh changes.
-    std::unordered_map<uint64_t, Bounds> _bounds;
 };
 
 } // namespace engine

@@ -119,5 +119,23 @@ TEST(MeshTest, AMovedMeshKeepsItsIdentityAndLeavesAnEmptyResource) {
     EXPECT_TRUE(b.Positions.empty()); // NOLINT(bugprone-use-after-move)
 }
 
+// The bounding box is kept per version: it follows a change marked with MarkChanged, and a moved
+// or moved-from mesh answers its own.
+TEST(MeshTest, BoundsFollowMarkedChangesAndMoves) {
+    Mesh a = MeshBuilder::Box({2.0f, 2.0f, 2.0f});
+    EXPECT_EQ(a.BoundsMax(), glm::vec3(1.0f));
+    for (auto& p : a.Positions) p *= 3.0f;
+    a.MarkChanged();
+    EXPECT_EQ(a.BoundsMax(), glm::vec3(3.0f));
+    EXPECT_EQ(a.BoundsMin(), glm::vec3(-3.0f));
+    Mesh b(std::move(a));
+    EXPECT_EQ(b.BoundsMax(), glm::vec3(3.0f));
+    EXPECT_EQ(a.BoundsMax(), glm::vec3(0.0f)); // NOLINT(bugprone-use-after-move): now empty
+    Mesh c = MeshBuilder::Quad({1.0f, 1.0f});
+    EXPECT_EQ(c.BoundsMax().x, 0.5f);
+    c = std::move(b);
+    EXPECT_EQ(c.BoundsMax(), glm::vec3(3.0f));
+}
+
 } // namespace
 } // namespace engine
