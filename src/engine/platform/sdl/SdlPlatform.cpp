@@ -3,6 +3,7 @@
 #include "engine/audio/SdlSubsystemLock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/system/ProcessMemory.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -30,6 +31,7 @@ double Seconds(uint64_t ticks) { return static_cast<double>(ticks) / static_cast
 } // namespace
 
 SdlPlatform::SdlPlatform(const WindowDesc& desc) : _desc(desc) {
+    KeepFreedHeapForReuse();
     // A touch is reported as a touch only: no synthetic mouse presses, and no touches from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

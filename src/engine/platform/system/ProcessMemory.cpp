@@ -1,7 +1,12 @@
 #include "engine/platform/system/ProcessMemory.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
@@ -29,6 +34,14 @@ int64_t PeakResidentKib() {
     }
 #endif
     return 0;
+}
+
+void KeepFreedHeapForReuse() {
+#if defined(__GLIBC__)
+    // Well above what a frame allocates and frees again.
+    constexpr int TrimThresholdBytes = 64 * 1024 * 1024;
+    if (!std::getenv("MALLOC_TRIM_THRESHOLD_")) mallopt(M_TRIM_THRESHOLD, TrimThresholdBytes);
+#endif
 }
 
 } // namespace engine
