@@ -111,7 +111,8 @@ double LoadAverage() {
 
 // The unpaced frame of the game in a 1280x720 window while "Level_0" waits for a tap: frames
 // 160 to 400 of a first start, stepped at a fixed 1/60 s (the screenshot mode), their median
-// (frame_ms) and the processor time of all the process's threads per frame (cpu_ms). Each
+// (frame_ms), the processor time of all the process's threads per frame (cpu_ms) and of the
+// main thread alone (main_thread_ms: what it sends the driver, and the driver's set-up). Each
 // iteration runs it twice, in turns: with the software renderer's threads as they are, and with
 // LP_NUM_THREADS=1, where one thread rasterises everything, so its frame time shows the
 // rasteriser's whole work and hardly moves with the machine's load. load = the 1-minute load
@@ -122,7 +123,7 @@ void WindowedGameFrameTime(benchmark::State& state) {
     const std::vector<std::string> game{bench::BuiltProgram("pippath"), "--frames", "400", "--stats-from", "160", "--window",
                                         "1280x720", "--stats", "--data-dir", dir.string() + "/", "--screenshot",
                                         (dir / "last.png").string()};
-    std::vector<double> frame, cpu, oneFrame, oneCpu, load;
+    std::vector<double> frame, cpu, mainCpu, oneFrame, oneCpu, load;
     bool oneFirst = false;
     for (auto _ : state) {
         for (int run = 0; run < 2; ++run) {
@@ -134,6 +135,7 @@ void WindowedGameFrameTime(benchmark::State& state) {
             if (!r.Ok || ms < 0 || cpuMs < 0) return state.SkipWithError("a windowed run failed");
             (one ? oneFrame : frame).push_back(ms);
             (one ? oneCpu : cpu).push_back(cpuMs);
+            if (!one) mainCpu.push_back(StatValue(r.Output, "main_thread"));
             if (!one) state.SetIterationTime(ms / 1000.0);
         }
         oneFirst = !oneFirst;
@@ -142,6 +144,7 @@ void WindowedGameFrameTime(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     state.counters["frame_ms"] = Median(frame);
     state.counters["cpu_ms"] = Median(cpu);
+    state.counters["main_thread_ms"] = Median(mainCpu);
     state.counters["one_thread_frame_ms"] = Median(oneFrame);
     state.counters["one_thread_cpu_ms"] = Median(oneCpu);
     state.counters["load"] = Median(load);

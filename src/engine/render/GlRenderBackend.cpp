@@ -282,11 +282,10 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
         if (textured) glUniform1i(p["uTexture"], 0);
     };
     glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    int blended = -1; // unknown
+    int blended = -1, depthTested = -1; // unknown
     for (const auto& draw : draws) {
         if (!draw.Mesh || !draw.Material) throw std::invalid_argument("mesh draw without mesh or material");
         const SubMesh sub = draw.Mesh->GetSubMesh(draw.SubMesh);
@@ -306,6 +305,11 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
                 glDepthMask(GL_TRUE);
             }
         }
+        if (depthTested != static_cast<int>(m.DepthTest)) {
+            depthTested = m.DepthTest;
+            if (m.DepthTest) glEnable(GL_DEPTH_TEST);
+            else glDisable(GL_DEPTH_TEST); // nor depth writes
+        }
         const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.Model));
         glUniformMatrix4fv(p["uModel"], 1, GL_FALSE, glm::value_ptr(draw.Model));
         glUniformMatrix3fv(p["uNormalMatrix"], 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -317,8 +321,10 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<uintptr_t>(sub.IndexStart) * sizeof(uint32_t)));
         ++_stats.MeshDraws;
+        _stats.MeshTriangles += static_cast<int>(sub.IndexCount / 3);
     }
     glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

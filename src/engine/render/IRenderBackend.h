@@ -50,6 +50,7 @@ struct RenderStats {
     int Frames = 0;
     int Clears = 0;
     int MeshDraws = 0;
+    int MeshTriangles = 0; // sent, facing the camera or not
     int OutlineDraws = 0;
     int BatchCommands = 0;
     int BatchTriangles = 0;

@@ -23,6 +23,12 @@ struct Material {
     // An opaque surface behind all the others (a sea, a ground): drawn after the other opaque
     // surfaces, so the depth test turns away its hidden pixels before they are shaded.
     bool Background = false;
+    // False for a flat opaque panel that nothing in its camera's view pokes through (a tray drawn
+    // by an overlay camera): drawn without the depth test or depth writes, before the camera's
+    // other opaque surfaces and farthest first, so nearer panels cover farther ones. On a
+    // software renderer such a surface that covers whole screen tiles lets the driver drop what
+    // was drawn under it there before it is shaded.
+    bool DepthTest = true;
 };
 
 } // namespace engine

@@ -18,7 +18,8 @@ Mesh::Mesh() : _id(NextRenderResourceId()) {}
 // A copy is a different resource: it gets its own id, so a backend never confuses the two.
 Mesh::Mesh(const Mesh& other)
     : Positions(other.Positions), Normals(other.Normals), Uvs(other.Uvs), Indices(other.Indices),
-      SubMeshes(other.SubMeshes), _id(NextRenderResourceId()) {}
+      SubMeshes(other.SubMeshes), _id(NextRenderResourceId()), _coarser(other._coarser),
+      _coarserBelowPixels(other._coarserBelowPixels) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     Positions = other.Positions;
@@ -26,13 +27,16 @@ Mesh& Mesh::operator=(const Mesh& other) {
     Uvs = other.Uvs;
     Indices = other.Indices;
     SubMeshes = other.SubMeshes;
+    _coarser = other._coarser;
+    _coarserBelowPixels = other._coarserBelowPixels;
     ++_version;
     return *this;
 }
 
 Mesh::Mesh(Mesh&& other) noexcept
     : Positions(std::move(other.Positions)), Normals(std::move(other.Normals)), Uvs(std::move(other.Uvs)),
-      Indices(std::move(other.Indices)), SubMeshes(std::move(other.SubMeshes)), _id(other._id), _version(other._version) {
+      Indices(std::move(other.Indices)), SubMeshes(std::move(other.SubMeshes)), _id(other._id), _version(other._version),
+      _coarser(std::move(other._coarser)), _coarserBelowPixels(other._coarserBelowPixels) {
     other.Positions.clear();
     other.Normals.clear();
     other.Uvs.clear();
@@ -50,6 +54,8 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     Uvs = std::move(other.Uvs);
     Indices = std::move(other.Indices);
     SubMeshes = std::move(other.SubMeshes);
+    _coarser = std::move(other._coarser);
+    _coarserBelowPixels = other._coarserBelowPixels;
     ++_version;
     other.Positions.clear();
     other.Normals.clear();
@@ -95,6 +101,23 @@ void Mesh::Append(const Mesh& other, glm::vec3 offset) {
         SubMeshes.push_back({sub.IndexStart + indexBase, sub.IndexCount});
     }
     ++_version;
+}
+
+void Mesh::SetCoarser(std::shared_ptr<const Mesh> coarser, float belowPixels) {
+    if (coarser) {
+        for (const Mesh* m = coarser.get(); m; m = m->Coarser())
+            if (m == this) throw std::invalid_argument("a mesh cannot stand in for itself");
+        if (coarser->SubMeshCount() != SubMeshCount())
+            throw std::invalid_argument("a coarser mesh needs the same sub-meshes");
+    }
+    _coarser = std::move(coarser);
+    _coarserBelowPixels = _coarser ? belowPixels : 0.0f;
+}
+
+const Mesh& Mesh::ForScreenSize(float pixels) const {
+    const Mesh* mesh = this;
+    while (mesh->_coarser && pixels < mesh->_coarserBelowPixels) mesh = mesh->_coarser.get();
+    return *mesh;
 }
 
 void Mesh::UpdateBounds() const {

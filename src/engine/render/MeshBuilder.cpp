@@ -156,17 +156,18 @@ Mesh Cylinder(float radius, float height, int segments) {
                       {static_cast<float>(s) / static_cast<float>(segments), static_cast<float>(row)});
         }
     AddGridIndices(mesh, 0, segments, 1);
+    // Each cap is a fan from its first rim vertex: flat, so no centre vertex is needed, and it
+    // takes two triangles fewer than a fan around the centre.
     for (int cap = 0; cap <= 1; ++cap) {
         const glm::vec3 n(0.0f, cap ? 1.0f : -1.0f, 0.0f);
-        const auto centre = static_cast<uint32_t>(mesh.Positions.size());
-        AddVertex(mesh, n * half, n, {0.5f, 0.5f});
-        for (int s = 0; s <= segments; ++s) {
+        const auto rim = static_cast<uint32_t>(mesh.Positions.size());
+        for (int s = 0; s < segments; ++s) {
             const float theta = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
             const glm::vec2 c(std::cos(theta), std::sin(theta));
             AddVertex(mesh, glm::vec3(c.x * radius, n.y * half, c.y * radius), n, c * 0.5f + 0.5f);
         }
-        for (int s = 0; s < segments; ++s)
-            mesh.Indices.insert(mesh.Indices.end(), {centre, centre + 1 + static_cast<uint32_t>(s), centre + 2 + static_cast<uint32_t>(s)});
+        for (int s = 1; s + 1 < segments; ++s)
+            mesh.Indices.insert(mesh.Indices.end(), {rim, rim + static_cast<uint32_t>(s), rim + static_cast<uint32_t>(s) + 1});
     }
     OrientTriangles(mesh);
     return mesh;

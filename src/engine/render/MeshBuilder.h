@@ -9,7 +9,7 @@ namespace MeshBuilder {
 
 Mesh Box(glm::vec3 size);
 // A box whose edges and corners are rounded with `radius` (clamped to half the smallest side),
-// `segments` steps per quarter circle.
+// `segments` steps from a face to the middle of each rounded edge (2 x segments per quarter circle).
 Mesh RoundedBox(glm::vec3 size, float radius, int segments = 4);
 Mesh Sphere(float radius, int segments = 24, int rings = 16);
 // Upright along Y, with caps.

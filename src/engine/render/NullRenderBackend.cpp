@@ -15,7 +15,7 @@ void NullRenderBackend::Clear(const glm::ivec4&, EClearFlags, const Color&) { ++
 void NullRenderBackend::DrawMeshes(const RenderView&, const LightParams&, std::span<const MeshDraw> draws) {
     for (const auto& draw : draws) {
         if (!draw.Mesh || !draw.Material) throw std::invalid_argument("mesh draw without mesh or material");
-        draw.Mesh->GetSubMesh(draw.SubMesh);
+        _stats.MeshTriangles += static_cast<int>(draw.Mesh->GetSubMesh(draw.SubMesh).IndexCount / 3);
         ++_stats.MeshDraws;
     }
 }

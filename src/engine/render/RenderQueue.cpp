@@ -24,10 +24,13 @@ void RenderQueue::Submit(IRenderBackend& backend, const RenderView& view, const 
         return glm::dot(p - eye, p - eye);
     };
     // Opaque nearest first, so hidden surfaces fail the depth test before shading (what costs
-    // most on a software renderer), background surfaces after them; transparent farthest first,
-    // for correct blending.
+    // most on a software renderer), background surfaces after them; panels drawn without the
+    // depth test before all of them, farthest first; transparent farthest first, for correct
+    // blending.
     std::stable_sort(_opaque.begin(), _opaque.end(), [&](const MeshDraw& a, const MeshDraw& b) { return distance(a) < distance(b); });
-    std::stable_partition(_opaque.begin(), _opaque.end(), [](const MeshDraw& d) { return !d.Material->Background; });
+    const auto tested = std::stable_partition(_opaque.begin(), _opaque.end(), [](const MeshDraw& d) { return !d.Material->DepthTest; });
+    std::reverse(_opaque.begin(), tested);
+    std::stable_partition(tested, _opaque.end(), [](const MeshDraw& d) { return !d.Material->Background; });
     std::stable_sort(_transparent.begin(), _transparent.end(),
                      [&](const MeshDraw& a, const MeshDraw& b) { return distance(a) > distance(b); });
     backend.DrawMeshes(view, light, _opaque);

@@ -11,6 +11,7 @@
 #include "engine/render/TextLabel.h"
 
 #include <algorithm>
+#include <limits>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,25 +32,46 @@ bool Live(const T* behaviour) {
     return behaviour && behaviour->IsActiveAndEnabled();
 }
 
-// True when the box lies wholly outside one plane of the view volume of `clip` (model, view
-// and projection): each plane is a linear test in clip space, so corners behind the eye need no
-// special case. The near plane is tested as z < -w, which holds for either depth convention.
-bool OutsideView(const glm::mat4& clip, glm::vec3 min, glm::vec3 max) {
-    glm::vec4 corners[8];
-    for (int i = 0; i < 8; ++i)
-        corners[i] = clip * glm::vec4(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z, 1.0f);
-    for (int axis = 0; axis < 3; ++axis)
-        for (float side : {-1.0f, 1.0f}) {
-            bool allOutside = true;
-            for (const glm::vec4& c : corners)
-                if (side * c[axis] <= c.w) {
-                    allOutside = false;
-                    break;
-                }
-            if (allOutside) return true;
+// A mesh's bounding box in clip space (model, view and projection applied to its corners).
+struct ClipBox {
+    glm::vec4 Corners[8];
+
+    ClipBox(const glm::mat4& clip, glm::vec3 min, glm::vec3 max) {
+        for (int i = 0; i < 8; ++i)
+            Corners[i] = clip * glm::vec4(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z, 1.0f);
+    }
+
+    // True when the box lies wholly outside one plane of the view volume: each plane is a linear
+    // test in clip space, so corners behind the eye need no special case. The near plane is
+    // tested as z < -w, which holds for either depth convention.
+    bool OutsideView() const {
+        for (int axis = 0; axis < 3; ++axis)
+            for (float side : {-1.0f, 1.0f}) {
+                bool allOutside = true;
+                for (const glm::vec4& c : Corners)
+                    if (side * c[axis] <= c.w) {
+                        allOutside = false;
+                        break;
+                    }
+                if (allOutside) return true;
+            }
+        return false;
+    }
+
+    // The larger side of the box's rectangle on screen, in pixels of a viewport `size`; a box
+    // that reaches behind the eye counts as large as can be.
+    float ScreenPixels(glm::vec2 size) const {
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (const glm::vec4& c : Corners) {
+            if (c.w <= 1e-6f) return std::numeric_limits<float>::max();
+            const glm::vec2 ndc = glm::vec2(c) / c.w;
+            lo = glm::min(lo, ndc);
+            hi = glm::max(hi, ndc);
         }
-    return false;
-}
+        const glm::vec2 pixels = (hi - lo) * 0.5f * size;
+        return std::max(pixels.x, pixels.y);
+    }
+};
 
 void Walk(GameObject& object, auto& visit) {
     if (!object.ActiveInHierarchy()) return;
@@ -106,14 +128,17 @@ void Renderer::RenderFrame(glm::ivec2 drawableSize) {
         _backend.Clear(view.Viewport, camera->ClearFlags, camera->BackgroundColor);
         const uint32_t mask = camera->CullingMask;
         const glm::mat4 viewProjection = view.Projection * view.View;
+        const glm::vec2 viewportSize(view.Viewport.z, view.Viewport.w);
         _queue.Clear();
         for (MeshRenderer* renderer : g.Meshes) {
             if (!(mask & RenderLayers::Bit(renderer->Layer))) continue;
             const auto* filter = renderer->GetGameObject().GetComponent<MeshFilter>();
             if (!filter || !filter->GetMesh()) continue;
-            const Mesh& mesh = *filter->GetMesh();
+            const Mesh& full = *filter->GetMesh();
             const glm::mat4 model = renderer->GetTransform().LocalToWorldMatrix();
-            if (OutsideView(viewProjection * model, mesh.BoundsMin(), mesh.BoundsMax())) continue;
+            const ClipBox box(viewProjection * model, full.BoundsMin(), full.BoundsMax());
+            if (box.OutsideView()) continue;
+            const Mesh& mesh = full.Coarser() ? full.ForScreenSize(box.ScreenPixels(viewportSize)) : full;
             for (int sub = 0; sub < mesh.SubMeshCount(); ++sub)
                 if (const Material* material = renderer->MaterialForSubMesh(sub))
                     _queue.AddMesh({&mesh, sub, material, model});

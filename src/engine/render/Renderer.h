@@ -15,8 +15,9 @@ class SceneManager;
 // Draws the loaded scenes (and the kept scene) once per frame: every active camera in order of
 // depth, each with the mesh renderers, outlines, particles and text labels of its culling mask,
 // then the UI of that camera; overlay UI last. A mesh whose bounding box lies wholly outside a
-// camera's view volume is not drawn by it (nor its outline). With no camera the frame is
-// cleared to black.
+// camera's view volume is not drawn by it (nor its outline); one with a coarser stand-in
+// (Mesh::SetCoarser) is drawn as the stand-in while its box is small on screen. With no camera
+// the frame is cleared to black.
 // Borrows the scene manager, backend and font, which outlive it.
 class Renderer {
 public:
@@ -32,6 +33,7 @@ public:
     bool SaveScreenshot(const std::string& path);
 
     IRenderBackend& Backend() { return _backend; }
+    const IRenderBackend& Backend() const { return _backend; }
     const Font& DefaultFont() const { return _font; }
     // Cameras drawn in the last frame, in drawing order.
     const std::vector<Camera*>& LastCameras() const { return _cameras; }

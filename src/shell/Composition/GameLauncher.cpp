@@ -38,7 +38,8 @@ double MillisecondsBetween(std::chrono::steady_clock::time_point from, std::chro
 }
 
 // The lines --stats prints: readable, and each value after a fixed key for scripts.
-void PrintStats(const LaunchOptions& o, const engine::SdlPlatform* window, engine::FrameTimeStats& frames, double cpuMs) {
+void PrintStats(const LaunchOptions& o, const engine::SdlPlatform* window, engine::FrameTimeStats& frames, double cpuMs,
+                double mainCpuMs, const engine::Renderer* renderer) {
     if (window && window->FirstPresentTime() != std::chrono::steady_clock::time_point{}) {
         const auto first = window->FirstPresentTime();
         std::printf("stats: first_present_ms %.1f first_present_ns %lld\n", MillisecondsBetween(o.Started, first),
@@ -51,10 +52,23 @@ void PrintStats(const LaunchOptions& o, const engine::SdlPlatform* window, engin
                 frames.Percentile(95), frames.Percentile(99), frames.Percentile(100));
     // Every thread's processor time (the software renderer's too), what a loaded machine hardly moves.
     if (frames.Count() > 0)
-        std::printf("stats: cpu_ms_per_frame %.2f\n", cpuMs / static_cast<double>(frames.Count()));
+        std::printf("stats: cpu_ms_per_frame %.2f main_thread %.2f\n", cpuMs / static_cast<double>(frames.Count()),
+                    mainCpuMs / static_cast<double>(frames.Count()));
+    if (renderer) {
+        const engine::RenderStats& drawn = renderer->Backend().Stats();
+        std::printf("stats: last_frame mesh_draws %d mesh_triangles %d outline_draws %d batch_triangles %d\n", drawn.MeshDraws,
+                    drawn.MeshTriangles, drawn.OutlineDraws, drawn.BatchTriangles);
+    }
     const auto kib = static_cast<long long>(engine::PeakResidentKib());
     std::printf("stats: peak_rss_kb %lld (%.1f MiB)\n", kib, static_cast<double>(kib) / 1024.0);
     std::fflush(stdout);
+}
+
+// The calling thread's processor time: the frame's own work, apart from the renderer's threads.
+double MainThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
 }
 
 } // namespace
@@ -143,14 +157,16 @@ int RunGame(const LaunchOptions& o) {
     long long frames = 0;
     const long long limit = o.Frames >= 0 ? o.Frames : (o.Headless && o.Levels >= 0 ? StuckAfterFrames : -1);
     engine::FrameTimeStats frameTimes;
-    double cpuMs = 0.0;
+    double cpuMs = 0.0, mainCpuMs = 0.0;
     while (!app.QuitRequested() && (limit < 0 || frames < limit)) {
         const auto frameStart = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
+        const double mainStart = MainThreadCpuMs();
         RunFrameOrExit(app);
         if (o.Stats && frames >= o.StatsFrom) {
             frameTimes.Add(MillisecondsBetween(frameStart, std::chrono::steady_clock::now()));
             cpuMs += 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+            mainCpuMs += MainThreadCpuMs() - mainStart;
         }
         ++frames;
         if (player && player->Done()) break;
@@ -165,7 +181,7 @@ int RunGame(const LaunchOptions& o) {
             code = 1;
         }
     }
-    if (o.Stats) PrintStats(o, window, frameTimes, cpuMs);
+    if (o.Stats) PrintStats(o, window, frameTimes, cpuMs, mainCpuMs, game.GetRenderer());
     if (player && o.Levels >= 0 && !player->Done()) {
         engine::Log::Error(fmt::format("pippath: stopped after {} of {} levels", player->CompletedLevels(), o.Levels));
         code = 1;

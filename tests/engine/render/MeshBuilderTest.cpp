@@ -1,6 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <functional>
+#include <memory>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -84,6 +85,27 @@ TEST(MeshTest, ValidateCatchesBrokenData) {
     mesh = MeshBuilder::Quad({1.0f, 1.0f});
     mesh.Uvs.pop_back();
     EXPECT_THROW(mesh.Validate(), std::invalid_argument);
+}
+
+// A stand-in must keep the material slots (as many sub-meshes) and cannot lead back to the
+// mesh; the smallest size picks the last stand-in whose threshold it is under.
+TEST(MeshTest, CoarserStandInsKeepTheSlotsAndArePickedBySize) {
+    Mesh fine = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    fine.Append(MeshBuilder::Quad({1.0f, 1.0f}));
+    auto middle = std::make_shared<Mesh>(fine);
+    auto coarse = std::make_shared<Mesh>(fine);
+    EXPECT_THROW(fine.SetCoarser(std::make_shared<Mesh>(MeshBuilder::Box({1.0f, 1.0f, 1.0f})), 50.0f), std::invalid_argument);
+    middle->SetCoarser(coarse, 20.0f);
+    fine.SetCoarser(middle, 100.0f);
+    EXPECT_THROW(coarse->SetCoarser(middle, 10.0f), std::invalid_argument) << "a loop";
+    EXPECT_THROW(coarse->SetCoarser(coarse, 10.0f), std::invalid_argument);
+    EXPECT_EQ(&fine.ForScreenSize(300.0f), &fine);
+    EXPECT_EQ(&fine.ForScreenSize(100.0f), &fine);
+    EXPECT_EQ(&fine.ForScreenSize(60.0f), middle.get());
+    EXPECT_EQ(&fine.ForScreenSize(5.0f), coarse.get());
+    EXPECT_EQ(Mesh(fine).Coarser(), middle.get()) << "a copy keeps its stand-in";
+    fine.SetCoarser(nullptr, 100.0f);
+    EXPECT_EQ(&fine.ForScreenSize(5.0f), &fine);
 }
 
 TEST(MeshTest, ACopyIsADifferentResource) {

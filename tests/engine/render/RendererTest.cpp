@@ -20,13 +20,20 @@ namespace {
 class RecordingBackend final : public IRenderBackend {
 public:
     std::vector<std::string> Calls;
+    std::vector<const Mesh*> Meshes; // of the mesh draws, in order
     std::string_view Name() const override { return "recording"; }
-    void BeginFrame(glm::ivec2) override { Calls.clear(); }
+    void BeginFrame(glm::ivec2) override {
+        Calls.clear();
+        Meshes.clear();
+    }
     void Clear(const glm::ivec4&, EClearFlags flags, const Color&) override {
         Calls.push_back(flags == EClearFlags::Color ? "clear:color" : flags == EClearFlags::DepthOnly ? "clear:depth" : "clear:none");
     }
     void DrawMeshes(const RenderView&, const LightParams&, std::span<const MeshDraw> draws) override {
-        for (const auto& d : draws) Calls.push_back("mesh:" + d.Material->Name + ":" + std::to_string(d.SubMesh));
+        for (const auto& d : draws) {
+            Calls.push_back("mesh:" + d.Material->Name + ":" + std::to_string(d.SubMesh));
+            Meshes.push_back(d.Mesh);
+        }
     }
     void DrawOutlines(const RenderView&, std::span<const OutlineDraw> outlines) override {
         for (size_t i = 0; i < outlines.size(); ++i) Calls.push_back("outline");
@@ -113,20 +120,51 @@ TEST(RendererTest, MaterialSlotsFollowSubMeshesAndTransparentComesLast) {
     EXPECT_EQ(w.Backend.Calls, expected);
 }
 
-// A background surface is drawn after the other opaque ones even when its origin is nearer the
-// camera (a sea under it), and still before what is transparent.
-TEST(RendererTest, BackgroundMaterialsComeAfterTheOtherOpaqueOnes) {
+// Panels drawn without the depth test come first, farthest first (a nearer panel covers a
+// farther one); a background surface is drawn after the other opaque ones even when its origin
+// is nearer the camera (a sea under it), and still before what is transparent.
+TEST(RendererTest, OpaqueOrderIsPanelsThenNearestFirstThenBackground) {
     World w;
     w.AddCamera(0, EClearFlags::Color);
     auto sea = Named("sea");
     sea->Background = true;
+    auto tray = Named("tray"), caption = Named("caption");
+    tray->DepthTest = caption->DepthTest = false;
     w.AddMesh("Sea", {sea}).GetTransform().SetPosition({0.0f, -1.0f, 1.0f});
+    w.AddMesh("Caption", {caption}).GetTransform().SetPosition({0.0f, 0.0f, 6.8f});
     w.AddMesh("Far", {Named("far")}).GetTransform().SetPosition({0.0f, 0.0f, 30.0f});
     w.AddMesh("Glass", {Named("glass", true)}).GetTransform().SetPosition({0.0f, 0.0f, 2.0f});
+    w.AddMesh("Tray", {tray}).GetTransform().SetPosition({0.0f, 0.0f, 7.0f});
     w.AddMesh("Near", {Named("near")}).GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
     w.Render.RenderFrame({100, 100});
-    const std::vector<std::string> expected = {"clear:color", "mesh:near:0", "mesh:far:0", "mesh:sea:0", "mesh:glass:0"};
+    const std::vector<std::string> expected = {"clear:color", "mesh:tray:0", "mesh:caption:0", "mesh:near:0",
+                                               "mesh:far:0",  "mesh:sea:0",  "mesh:glass:0"};
     EXPECT_EQ(w.Backend.Calls, expected);
+}
+
+// A mesh with a coarser stand-in is drawn as itself while its box is large on screen and as the
+// stand-in once it spans fewer pixels than the threshold, the same material slots either way.
+TEST(RendererTest, ASmallMeshOnScreenIsDrawnAsItsCoarserStandIn) {
+    World w;
+    Camera& camera = w.AddCamera(0, EClearFlags::Color);
+    auto fine = std::make_shared<Mesh>(MeshBuilder::Sphere(0.5f, 24, 16));
+    auto coarse = std::make_shared<Mesh>(MeshBuilder::Sphere(0.5f, 8, 6));
+    // A unit box 3 units ahead under a 60 degree lens: its front face spans about 69 of 200
+    // pixels; 20 units ahead about 9.
+    fine->SetCoarser(coarse, 40.0f);
+    GameObject& ball = w.AddMesh("Ball", {Named("ball")}, fine);
+    camera.Lens.FieldOfView = 60.0f;
+    for (const auto& [distance, drawn] : {std::pair{3.0f, fine.get()}, std::pair{20.0f, coarse.get()}}) {
+        ball.GetTransform().SetPosition({0.0f, 0.0f, distance});
+        w.Render.RenderFrame({200, 200});
+        EXPECT_EQ(w.Backend.Calls, (std::vector<std::string>{"clear:color", "mesh:ball:0"})) << distance;
+        ASSERT_EQ(w.Backend.Meshes.size(), 1u);
+        EXPECT_EQ(w.Backend.Meshes[0], drawn) << distance;
+    }
+    // At 3 units in a view half the size the box spans about 35 pixels: small enough.
+    ball.GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+    w.Render.RenderFrame({100, 100});
+    EXPECT_EQ(w.Backend.Meshes, (std::vector<const Mesh*>{coarse.get()}));
 }
 
 // The camera at the origin looks along +Z: a mesh behind it, one far to a side and one beyond

@@ -60,6 +60,41 @@ TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     EXPECT_EQ(backend.Stats().MeshDraws, 1);
 }
 
+// A panel without the depth test covers what was drawn before it though it lies farther, and
+// writes no depth: a later surface behind the first one still fails the depth test there.
+TEST(GlRenderBackendTest, APanelWithoutTheDepthTestDrawsOverAndLeavesTheDepth) {
+    auto platform = testing::OpenOffscreenWindow();
+    if (!platform) return;
+    GlRenderBackend backend(platform->Dialect());
+    const glm::ivec2 size = platform->DrawableSize();
+    const glm::ivec4 viewport(0, 0, size.x, size.y);
+    RenderView view;
+    view.Projection = glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
+    view.Viewport = viewport;
+    const LightParams light{.Direction = {0.0f, 0.0f, 1.0f}, .Ambient = glm::vec3(0.0f)};
+    const auto flat = [](glm::vec3 rgb) {
+        Material m;
+        m.BaseColor = Color(rgb, 1.0f);
+        m.Specular = 0.0f;
+        return m;
+    };
+    Material red = flat({1, 0, 0}), blue = flat({0, 0, 1}), green = flat({0, 1, 0});
+    green.DepthTest = false;
+    const Mesh box = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    const Mesh panel = MeshBuilder::Quad({4.0f, 4.0f});
+    const auto at = [](float z) { return glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, z}); };
+    backend.BeginFrame(size);
+    backend.Clear(viewport, EClearFlags::Color, {0.0f, 0.0f, 0.0f, 1.0f});
+    const MeshDraw first[] = {{&box, 0, &red, at(3.0f)}, {&panel, 0, &green, at(10.0f)}};
+    backend.DrawMeshes(view, light, first);
+    const MeshDraw behind{&box, 0, &blue, at(5.0f)};
+    backend.DrawMeshes(view, light, std::span(&behind, 1));
+    backend.EndFrame();
+    Image image;
+    ASSERT_TRUE(backend.ReadPixels(image));
+    EXPECT_EQ(Rgb(image, size.x / 2, size.y / 2), glm::ivec3(0, 255, 0));
+}
+
 // Without a highlight a material is lit per vertex: on flat faces under a slanted light the picture is what full per-fragment lighting gives.
 TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
     auto platform = testing::OpenOffscreenWindow();
