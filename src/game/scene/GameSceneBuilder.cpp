@@ -70,21 +70,24 @@ Views::PlayerView& BuildCharacter(engine::Scene& scene, engine::physics::Physics
     const auto hair = GameLook::MakeMaterial({0.35f, 0.2f, 0.12f, 1.0f}, 0.3f);
     const auto dark = GameLook::MakeMaterial({0.08f, 0.08f, 0.1f, 1.0f}, 0.6f);
 
+    // About 100 pixels tall at 1280 x 720: edges rounded in 4 steps and 16-sided heads keep the
+    // outline within half a pixel of a true curve.
     GameObject& body = model.CreateChild("Body");
-    Model(body, "Torso", Share(engine::MeshBuilder::RoundedBox({0.34f, 0.36f, 0.24f}, 0.1f, 3)), shirt, {0.0f, 0.52f, 0.0f});
+    Model(body, "Torso", Share(engine::MeshBuilder::RoundedBox({0.34f, 0.36f, 0.24f}, 0.1f, 2)), shirt, {0.0f, 0.52f, 0.0f});
     GameObject& head = body.CreateChild("Head");
     head.GetTransform().SetLocalPosition({0.0f, 0.72f, 0.0f});
-    Model(head, "Face", Share(engine::MeshBuilder::Sphere(0.16f, 20, 14)), skin, {0.0f, 0.1f, 0.0f});
-    Model(head, "Hair", Share(engine::MeshBuilder::Sphere(0.165f, 20, 14)), hair, {0.0f, 0.15f, -0.03f})
+    Model(head, "Face", Share(engine::MeshBuilder::Sphere(0.16f, 16, 12)), skin, {0.0f, 0.1f, 0.0f});
+    Model(head, "Hair", Share(engine::MeshBuilder::Sphere(0.165f, 16, 12)), hair, {0.0f, 0.15f, -0.03f})
         .GetTransform()
         .SetLocalScale({1.0f, 0.75f, 1.0f});
-    Model(head, "EyeLeft", Share(engine::MeshBuilder::Sphere(0.03f, 10, 8)), dark, {-0.06f, 0.12f, 0.145f});
-    Model(head, "EyeRight", Share(engine::MeshBuilder::Sphere(0.03f, 10, 8)), dark, {0.06f, 0.12f, 0.145f});
+    const auto eye = Share(engine::MeshBuilder::Sphere(0.03f, 8, 6));
+    Model(head, "EyeLeft", eye, dark, {-0.06f, 0.12f, 0.145f});
+    Model(head, "EyeRight", eye, dark, {0.06f, 0.12f, 0.145f});
     const auto limb = [&](GameObject& parent, const char* name, glm::vec3 pivot, glm::vec3 size,
                           std::shared_ptr<engine::Material> material) -> engine::Transform* {
         GameObject& joint = parent.CreateChild(name);
         joint.GetTransform().SetLocalPosition(pivot);
-        Model(joint, "Part", Share(engine::MeshBuilder::RoundedBox(size, 0.055f, 3)), material, {0.0f, -size.y * 0.5f, 0.0f});
+        Model(joint, "Part", Share(engine::MeshBuilder::RoundedBox(size, 0.055f, 2)), material, {0.0f, -size.y * 0.5f, 0.0f});
         return &joint.GetTransform();
     };
     auto& poser = root.AddComponent<Views::Look::CharacterPoser>();
@@ -166,10 +169,17 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
     overlayCamera("TrayCamera", camera.Depth + 1, Views::TrayLayer);
     objects.PoolCamera = &overlayCamera("PoolCamera", camera.Depth + 2, Views::PoolLayer);
 
+    // Flat panels alone in their camera, the caption in front of the tray: no depth test needed,
+    // and without it llvmpipe drops the scene's work in the screen tiles the tray covers.
+    const auto panel = [](engine::Color color, glm::vec3 emission) {
+        auto material = GameLook::MakeMaterial(color, 0.0f, emission);
+        material->DepthTest = false;
+        return material;
+    };
     GameObject& tray = Model(cameraObject, "PoolTray", Share(engine::MeshBuilder::Quad({1.0f, 1.0f})),
-                             GameLook::MakeMaterial({0.07f, 0.17f, 0.32f, 1.0f}, 0.0f, glm::vec3(0.05f, 0.12f, 0.24f)), {0.0f, 0.0f, 7.0f});
+                             panel({0.07f, 0.17f, 0.32f, 1.0f}, {0.05f, 0.12f, 0.24f}), {0.0f, 0.0f, 7.0f});
     GameObject& caption = Model(cameraObject, "PoolCaption", Share(engine::MeshBuilder::Quad({1.0f, 1.0f})),
-                                GameLook::MakeMaterial({0.11f, 0.25f, 0.45f, 1.0f}, 0.0f, glm::vec3(0.08f, 0.18f, 0.33f)), {0.0f, 0.0f, 6.8f});
+                                panel({0.11f, 0.25f, 0.45f, 1.0f}, {0.08f, 0.18f, 0.33f}), {0.0f, 0.0f, 6.8f});
     Views::SetRenderLayer(tray, Views::TrayLayer);
     Views::SetRenderLayer(caption, Views::TrayLayer);
 

@@ -33,7 +33,12 @@ engine::Mesh MergeParts(const std::vector<MeshPart>& parts, int slots) {
                 merged.Normals.push_back(glm::normalize(turn * part.Shape.Normals[i]));
                 merged.Uvs.push_back(part.Shape.Uvs[i]);
             }
-            for (uint32_t index : part.Shape.Indices) merged.Indices.push_back(base + index);
+            const auto& indices = part.Shape.Indices;
+            for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+                const auto below = [&](uint32_t i) { return merged.Positions[base + i].y < part.HiddenBelow; };
+                if (below(indices[t]) && below(indices[t + 1]) && below(indices[t + 2])) continue;
+                merged.Indices.insert(merged.Indices.end(), {base + indices[t], base + indices[t + 1], base + indices[t + 2]});
+            }
         }
         merged.SubMeshes.push_back({start, static_cast<uint32_t>(merged.Indices.size()) - start});
     }
@@ -100,14 +105,22 @@ std::shared_ptr<engine::Texture> SeaGradient() {
     return std::make_shared<engine::Texture>(2, Rows, std::move(rgba), engine::Texture::EFilter::Nearest);
 }
 
+// Everything of an island below the shallows' top (0.04 high and wider than the rest) is
+// hidden by them or by the sea, and left out.
 engine::Mesh Island(float size, bool palm) {
+    constexpr float shallowsTop = 0.04f;
     std::vector<MeshPart> parts;
-    parts.push_back({engine::MeshBuilder::Cylinder(1.45f * size, 0.04f, 28), Place({0.0f, 0.02f, 0.0f}), 0});
-    parts.push_back({engine::MeshBuilder::Sphere(1.0f * size, 20, 10), Place({0.0f, -0.1f * size, 0.0f}, {1.0f, 0.32f, 0.9f}), 1});
-    parts.push_back({engine::MeshBuilder::Sphere(0.6f * size, 16, 8), Place({-0.15f * size, 0.12f * size, 0.05f}, {1.0f, 0.45f, 0.9f}), 2});
+    // The shallows' underside lies on the sea.
+    parts.push_back({engine::MeshBuilder::Cylinder(1.45f * size, 0.04f, 28), Place({0.0f, 0.02f, 0.0f}), 0, 0.01f});
+    parts.push_back({engine::MeshBuilder::Sphere(1.0f * size, 20, 10), Place({0.0f, -0.1f * size, 0.0f}, {1.0f, 0.32f, 0.9f}), 1,
+                     shallowsTop});
+    parts.push_back({engine::MeshBuilder::Sphere(0.6f * size, 16, 8), Place({-0.15f * size, 0.12f * size, 0.05f}, {1.0f, 0.45f, 0.9f}), 2,
+                     shallowsTop});
     if (palm) {
+        // The trunk's foot is inside the green.
         parts.push_back({engine::MeshBuilder::Cylinder(0.07f, 1.1f * size, 8),
-                         glm::rotate(Place({0.15f * size, 0.7f * size, 0.0f}), glm::radians(-10.0f), glm::vec3(0, 0, 1)), 3});
+                         glm::rotate(Place({0.15f * size, 0.7f * size, 0.0f}), glm::radians(-10.0f), glm::vec3(0, 0, 1)), 3,
+                         0.2f * size});
         for (int leaf = 0; leaf < 5; ++leaf) {
             const float a = glm::radians(72.0f * static_cast<float>(leaf));
             glm::mat4 m = Place({0.25f * size + 0.32f * size * std::cos(a), 1.25f * size, 0.32f * size * std::sin(a)});
@@ -116,16 +129,20 @@ engine::Mesh Island(float size, bool palm) {
             parts.push_back({engine::MeshBuilder::Sphere(0.3f * size, 10, 6), glm::scale(m, {1.6f, 0.25f, 0.7f}), 2});
         }
     } else {
-        parts.push_back({engine::MeshBuilder::Sphere(0.45f * size, 14, 8), Place({0.3f * size, 0.35f * size, -0.2f}, {1.0f, 0.7f, 1.0f}), 3});
+        parts.push_back({engine::MeshBuilder::Sphere(0.45f * size, 14, 8), Place({0.3f * size, 0.35f * size, -0.2f}, {1.0f, 0.7f, 1.0f}), 3,
+                         shallowsTop});
     }
     return MergeParts(parts, 4);
 }
 
+// About 20-40 pixels on screen: a few sides fewer than a large model needs. The float's
+// underside stays under water (it bobs 0.05 and rocks 7 degrees), the top's underside is inside
+// the float and the knob's lower part inside the top.
 engine::Mesh Buoy() {
     std::vector<MeshPart> parts;
-    parts.push_back({engine::MeshBuilder::Cylinder(0.22f, 0.34f, 14), Place({0.0f, 0.05f, 0.0f}), 0});
-    parts.push_back({engine::MeshBuilder::Cylinder(0.14f, 0.3f, 12), Place({0.0f, 0.36f, 0.0f}), 1});
-    parts.push_back({engine::MeshBuilder::Sphere(0.1f, 10, 6), Place({0.0f, 0.58f, 0.0f}), 0});
+    parts.push_back({engine::MeshBuilder::Cylinder(0.22f, 0.34f, 10), Place({0.0f, 0.05f, 0.0f}), 0, -0.05f});
+    parts.push_back({engine::MeshBuilder::Cylinder(0.14f, 0.3f, 8), Place({0.0f, 0.36f, 0.0f}), 1, 0.215f});
+    parts.push_back({engine::MeshBuilder::Sphere(0.1f, 8, 5), Place({0.0f, 0.58f, 0.0f}), 0, 0.51f});
     return MergeParts(parts, 2);
 }
 

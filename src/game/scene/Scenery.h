@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -16,15 +17,19 @@ class Transform;
 
 namespace ECS::Game::Scene {
 
-// One piece of a merged model: a mesh placed by `Placement` into material slot `Slot`.
+// One piece of a merged model: a mesh placed by `Placement` into material slot `Slot`. Its
+// triangles wholly below `HiddenBelow` once placed are left out: what lies under the water or
+// inside another piece is never seen, yet costs the driver its set-up.
 struct MeshPart {
     engine::Mesh Shape;
     glm::mat4 Placement{1.0f};
     int Slot = 0;
+    float HiddenBelow = -std::numeric_limits<float>::infinity();
 };
 
 // The pieces as one mesh with one sub-mesh per slot (0 .. slots-1), so a model of many pieces
-// costs one draw per material. Normals follow the placement's rotation.
+// costs one draw per material. Normals follow the placement's rotation; vertices only hidden
+// triangles used stay (unreferenced).
 engine::Mesh MergeParts(const std::vector<MeshPart>& parts, int slots);
 
 // Keeps its object at the same z offset from `Target` (the sea under the moving camera).

@@ -155,6 +155,16 @@ TEST(GameLookTest, EveryPairHasItsMeshAndUnknownNamesFail) {
     EXPECT_EQ(look.MeshCount(), 21);
     EXPECT_EQ(look.GetDominoMesh(prefabs, 5, 2), look.GetDominoMesh(prefabs, 2, 5));
     EXPECT_EQ(look.GetDominoMesh(prefabs, 5, 2)->SubMeshCount(), 4);
+    // Far off a tile is drawn from a coarser mesh with the same slots and size.
+    const engine::Mesh& near = *look.GetDominoMesh(prefabs, 6, 6);
+    ASSERT_NE(near.Coarser(), nullptr);
+    const engine::Mesh& far = *near.Coarser();
+    EXPECT_EQ(far.SubMeshCount(), near.SubMeshCount());
+    EXPECT_LT(far.Indices.size() * 2, near.Indices.size());
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(far.BoundsMin()[axis], near.BoundsMin()[axis], 0.01f);
+        EXPECT_NEAR(far.BoundsMax()[axis], near.BoundsMax()[axis], 0.01f);
+    }
     EXPECT_THROW(look.GetDominoMesh(prefabs, 7, 1), std::invalid_argument);
     EXPECT_THROW(look.InstantiateDomino("Nothing"), std::invalid_argument);
 }

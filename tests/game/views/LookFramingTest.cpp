@@ -146,4 +146,11 @@ TEST(SceneryTest, MergedPartsGroupBySlotAndKeepTheirPlacement) {
     EXPECT_EQ(merged.GetSubMesh(1).IndexCount, 2 * box.Indices.size());
     EXPECT_FLOAT_EQ(merged.BoundsMax().x, 5.5f);
     EXPECT_FLOAT_EQ(merged.BoundsMin().x, -0.5f);
+
+    // Hidden below 0.4 once placed: only the bottom face of a unit box lies wholly under it;
+    // raised by 1, nothing does.
+    MeshPart sunk{box, glm::mat4(1.0f), 0, 0.4f};
+    MeshPart raised{box, glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 1.0f, 0.0f)), 0, 0.4f};
+    EXPECT_EQ(ECS::Game::Scene::MergeParts({sunk}, 1).Indices.size(), box.Indices.size() - 6);
+    EXPECT_EQ(ECS::Game::Scene::MergeParts({raised}, 1).Indices.size(), box.Indices.size());
 }

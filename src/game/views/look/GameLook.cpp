@@ -67,7 +67,9 @@ GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, eng
     for (const auto& element : prefabs.DominoMeshes) {
         if (_meshes.count(element.Mesh)) continue;
         const int low = std::min(element.SideA, element.SideB), high = std::max(element.SideA, element.SideB);
-        _meshes[element.Mesh] = std::make_shared<engine::Mesh>(BuildDominoMesh(low, high));
+        auto mesh = std::make_shared<engine::Mesh>(BuildDominoMesh(low, high));
+        mesh->SetCoarser(std::make_shared<engine::Mesh>(BuildDominoMesh(low, high, ETileDetail::Far)), TileFarBelowPixels);
+        _meshes[element.Mesh] = std::move(mesh);
     }
     _placeMesh = std::make_shared<engine::Mesh>(BuildPlaceMesh());
     _pipMaterial = MakeMaterial({0.13f, 0.14f, 0.2f, 1.0f}, 0.5f);
@@ -80,7 +82,8 @@ GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, eng
     _chestLid = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.04f, 0.25f, 0.74f}, 0.08f, 3));
     _treasure = std::make_shared<engine::Mesh>(engine::MeshBuilder::Sphere(0.4f, 16, 10));
     _chestBand = std::make_shared<engine::Mesh>(engine::MeshBuilder::Box({0.16f, 0.58f, 0.74f}));
-    _slotMesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.04f, 1.8f}, 0.14f, 3));
+    // The pad is 0.04 thick, so its rim's radius is 0.02: one step each side is enough.
+    _slotMesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.04f, 1.8f}, 0.14f, 1));
     _dominoTemplates[prefabs.DominoPrefab] = [this](Transform* parent) -> DominoView& { return BuildDomino(parent); };
     _finishTemplates[prefabs.FinishPrefab] = [this](Transform* parent) -> FinishView& { return BuildFinish(parent); };
 }
