@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,14 +54,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->IsDestroyed()) found.push_back(t);
         return found;
     }
     // Depth first, this object first; inactive objects only when asked for.
@@ -107,6 +108,13 @@ private:
     friend class SceneManager;
     friend class Component;
 
+    // A final class is matched by its exact type, one comparison, rather than by a cast that
+    // walks the class tree: the renderer asks every object for several kinds each frame.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else return dynamic_cast<T*>(c);
+    }
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
     void SetSceneRecursive(Scene* scene);
