@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ public:
     // The liveness record behind Ref<T>; made on first use so unreferenced objects cost nothing.
     const std::shared_ptr<ObjectLife>& Life() const;
 
+    // Objects (game objects and components) are made on the heap, or in the blocks of the
+    // ObjectArena open when they are made; either way `delete` frees them as usual.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory) noexcept;
+
 protected:
     explicit Object(std::string name);
     void MarkForDestroy() { _markedForDestroy = true; }
@@ -45,6 +51,38 @@ private:
     bool _markedForDestroy = false;
     bool _destroyed = false;
     mutable std::shared_ptr<ObjectLife> _life;
+};
+
+// While an arena is open (the innermost one, on the thread that opened it), the game objects and
+// components made are laid one after the other in its blocks of memory instead of taking a heap
+// allocation each: a tree built in one go, such as a level's track, then lies together in memory
+// in the order it was built (so what walks it next reads it at memory speed) and costs a few
+// allocations instead of thousands. Objects keep their own lifetimes: a block is freed when the
+// last object in it is, so closing the arena frees nothing that lives. Main thread use: objects
+// made in an arena are destroyed on the thread that made them.
+class ObjectArena {
+public:
+    explicit ObjectArena(std::size_t blockBytes = 32 * 1024);
+    ~ObjectArena();
+    ObjectArena(const ObjectArena&) = delete;
+    ObjectArena& operator=(const ObjectArena&) = delete;
+
+    // Room for an object of `bytes` after its header, or null when it does not fit in a block.
+    void* Allocate(std::size_t bytes);
+    // The arena open on this thread, or null.
+    static ObjectArena* Current();
+
+private:
+    friend class Object;
+    struct Block;
+    void CloseBlock();
+    // An object of `block` was freed.
+    static void Release(Block* block) noexcept;
+
+    std::size_t _blockBytes;
+    Block* _block = nullptr;
+    std::size_t _used = 0;
+    ObjectArena* _outer;
 };
 
 // Marks a game object or component for removal at the end of the frame. Destroying a game object

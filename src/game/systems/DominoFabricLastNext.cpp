@@ -16,14 +16,13 @@ Entity DominoFabricLastNext::GetNewDomino(DominoFabricContext& context) {
 }
 
 Entity DominoFabricLastNext::CreateTile(DominoComponent value) {
-    Views::DominoView& view = _views.InstantiateDomino(_prefabs.DominoPrefab);
-    view.GetGameObject().SetActive(false);
-    // Straight under the track root (keeping its local values, as placing it does later): it
-    // leaves the end of the scene's root list at once, instead of the front of a long one when
-    // the level's tiles are placed in order.
+    // Made asleep (InitDominoSystem dresses and wakes it) and straight under the track root,
+    // keeping its local values as placing it does later: it never passes through the end of the
+    // scene's root list.
+    engine::Transform* root = nullptr;
     if (_root->Count() > 0)
-        if (auto* root = _root->Get<MonoLinkComponent<Views::DominoesRootView>>(0).View)
-            view.GetTransform().SetParent(&root->GetTransform(), false);
+        if (auto* rootView = _root->Get<MonoLinkComponent<Views::DominoesRootView>>(0).View) root = &rootView->GetTransform();
+    Views::DominoView& view = _views.InstantiateInactiveDomino(_prefabs.DominoPrefab, root);
     const Entity entity = Utils::Extensions::EcsEntityCreationExt::CreateMonoLinkEntity(_world, view);
     entity.Get<DominoComponent>() = value;
     return entity;

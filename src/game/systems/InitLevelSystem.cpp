@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "game/config/ConfigsExtensions.h"
 #include "game/ecs/extensions/EcsEntityCreationExt.h"
 #include "game/ecs/extensions/GameExtensions.h"
@@ -28,6 +29,8 @@ void InitLevelSystem::Execute(Entity) {
     const auto* level = ConfigsExtensions::GetConfig(_config.LevelConfigs(), levelIndex);
     if (!level) throw std::out_of_range("[InitLevelSystem] No level configuration for index " + std::to_string(levelIndex));
 
+    // The track's objects lie together, in track order, in a few blocks (see engine::ObjectArena).
+    engine::ObjectArena arena;
     int prev = -1;
     for (const auto& element : level->LevelElements) {
         if (element.Position >= prev + 2) {
