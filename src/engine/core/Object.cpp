@@ -31,7 +31,7 @@ Object::~Object() { EndLife(); }
 
 const std::shared_ptr<ObjectLife>& Object::Life() const {
     if (!_life) {
-        _life = std::make_shared<ObjectLife>();
+        _life = std::allocate_shared<ObjectLife>(ArenaAllocator<ObjectLife>());
         _life->Alive = true;
     }
     return _life;
@@ -47,6 +47,7 @@ void Object::EndLife() {
 namespace {
 constexpr std::size_t HeaderBytes = 16;
 thread_local ObjectArena* CurrentArena = nullptr;
+thread_local std::size_t BlocksAlive = 0;
 } // namespace
 
 struct ObjectArena::Block {
@@ -61,7 +62,10 @@ constexpr std::size_t Rounded(std::size_t bytes) { return (bytes + 15) / 16 * 16
 } // namespace
 
 void ObjectArena::Release(Block* block) noexcept {
-    if (--block->Live == 0 && !block->Open) std::free(block);
+    if (--block->Live == 0 && !block->Open) {
+        std::free(block);
+        --BlocksAlive;
+    }
 }
 
 ObjectArena::ObjectArena(std::size_t blockBytes)
@@ -76,10 +80,15 @@ ObjectArena::~ObjectArena() {
 
 ObjectArena* ObjectArena::Current() { return CurrentArena; }
 
+std::size_t ObjectArena::LiveBlocks() { return BlocksAlive; }
+
 void ObjectArena::CloseBlock() {
     if (!_block) return;
     _block->Open = false;
-    if (_block->Live == 0) std::free(_block);
+    if (_block->Live == 0) {
+        std::free(_block);
+        --BlocksAlive;
+    }
     _block = nullptr;
 }
 
@@ -92,6 +101,7 @@ void* ObjectArena::Allocate(std::size_t bytes) {
         void* memory = std::malloc(_blockBytes);
         if (!memory) throw std::bad_alloc();
         _block = new (memory) Block{};
+        ++BlocksAlive;
         _used = BlockHeaderBytes;
     }
     char* header = reinterpret_cast<char*>(_block) + _used;
@@ -101,20 +111,28 @@ void* ObjectArena::Allocate(std::size_t bytes) {
     return header + HeaderBytes;
 }
 
-void* Object::operator new(std::size_t size) {
-    if (ObjectArena* arena = CurrentArena)
-        if (void* memory = arena->Allocate(size)) return memory;
-    char* header = static_cast<char*>(::operator new(HeaderBytes + size));
-    *reinterpret_cast<void**>(header) = nullptr;
+void* HeapAllocate(std::size_t bytes) {
+    char* header = static_cast<char*>(::operator new(HeaderBytes + bytes));
+    *reinterpret_cast<ObjectArena::Block**>(header) = nullptr;
     return header + HeaderBytes;
 }
 
-void Object::operator delete(void* memory) noexcept {
+void* ArenaAllocate(std::size_t bytes) {
+    if (ObjectArena* arena = CurrentArena)
+        if (void* memory = arena->Allocate(bytes)) return memory;
+    return HeapAllocate(bytes);
+}
+
+void ArenaFree(void* memory) noexcept {
     if (!memory) return;
     char* header = static_cast<char*>(memory) - HeaderBytes;
     if (auto* block = *reinterpret_cast<ObjectArena::Block**>(header)) ObjectArena::Release(block);
     else ::operator delete(header);
 }
+
+void* Object::operator new(std::size_t size) { return ArenaAllocate(size); }
+
+void Object::operator delete(void* memory) noexcept { ArenaFree(memory); }
 
 void Destroy(Object& object) { object.Destroy(); }
 

@@ -71,9 +71,13 @@ public:
     void* Allocate(std::size_t bytes);
     // The arena open on this thread, or null.
     static ObjectArena* Current();
+    // Blocks not yet freed, of every arena of this thread (open ones and those kept by objects).
+    static std::size_t LiveBlocks();
 
 private:
-    friend class Object;
+    friend void* ArenaAllocate(std::size_t bytes);
+    friend void* HeapAllocate(std::size_t bytes);
+    friend void ArenaFree(void* memory) noexcept;
     struct Block;
     void CloseBlock();
     // An object of `block` was freed.
@@ -83,6 +87,36 @@ private:
     Block* _block = nullptr;
     std::size_t _used = 0;
     ObjectArena* _outer;
+};
+
+// Memory from the open ObjectArena when it has room, else from the heap; ArenaFree gives back
+// either kind. ArenaAllocator uses it for what objects own and are built with: their liveness
+// records and their first, small lists of components and children, so these lie beside them.
+// Lists that grow past that go to the heap, so a long-lived list (a scene's roots, a parent of
+// many) does not keep an arena block for itself; a small one made in an arena does.
+void* ArenaAllocate(std::size_t bytes);
+// The same from the heap alone.
+void* HeapAllocate(std::size_t bytes);
+void ArenaFree(void* memory) noexcept;
+// The largest request ArenaAllocator takes from an arena (four pointers).
+inline constexpr std::size_t ArenaListBytes = 32;
+
+template <class T>
+struct ArenaAllocator {
+    static_assert(alignof(T) <= 16, "arena memory is aligned to 16 bytes");
+    using value_type = T;
+    ArenaAllocator() = default;
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        const std::size_t bytes = n * sizeof(T);
+        return static_cast<T*>(bytes <= ArenaListBytes ? ArenaAllocate(bytes) : HeapAllocate(bytes));
+    }
+    void deallocate(T* memory, std::size_t) noexcept { ArenaFree(memory); }
+    template <class U>
+    bool operator==(const ArenaAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 // Marks a game object or component for removal at the end of the frame. Destroying a game object

@@ -35,13 +35,13 @@ void InitLevelSystem::Execute(Entity) {
     for (const auto& element : level->LevelElements) {
         if (element.Position >= prev + 2) {
             for (int p = prev + 1; p < element.Position; ++p) {
-                DominoFabricContext outline{.isOutline = true};
+                DominoFabricContext outline{.isOutline = true, .dressedBeforeDrawn = true};
                 const Entity place = _fabric.GetNewDomino(outline);
                 place.Get<DominoComponent>() = DominoComponent::Empty;
                 PlaceAt(place, p);
             }
         }
-        DominoFabricContext tileContext{.isOutline = false};
+        DominoFabricContext tileContext{.isOutline = false, .dressedBeforeDrawn = true};
         const Entity tile = _fabric.GetNewDomino(tileContext);
         tile.Get<DominoComponent>() = DominoComponent{element.ValueSideA, element.ValueSideB};
         PlaceAt(tile, element.Position);

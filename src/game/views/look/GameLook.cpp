@@ -89,10 +89,10 @@ GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, eng
 
 void GameLook::SetTileCulling(TileCulling* culling) { _culling = culling; }
 
-DominoView& GameLook::InstantiateDomino(const std::string& templateName) {
+DominoView& GameLook::InstantiateDomino(const std::string& templateName, Transform* parent) {
     const auto found = _dominoTemplates.find(templateName);
     if (found == _dominoTemplates.end()) throw std::invalid_argument("No tile template named " + templateName);
-    return found->second(nullptr, true);
+    return found->second(parent, true);
 }
 
 DominoView& GameLook::InstantiateInactiveDomino(const std::string& templateName, Transform* parent) {

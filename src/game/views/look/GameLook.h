@@ -35,7 +35,7 @@ public:
     GameLook(const Runtime::DataBase::General::GameCFG::PrefabsList& prefabs, engine::SceneManager& scenes,
              engine::physics::PhysicsWorld& physics, ViewServices services);
 
-    DominoView& InstantiateDomino(const std::string& templateName) override;
+    DominoView& InstantiateDomino(const std::string& templateName, engine::Transform* parent = nullptr) override;
     DominoView& InstantiateInactiveDomino(const std::string& templateName, engine::Transform* parent) override;
     FinishView& InstantiateFinish(const std::string& templateName) override;
     std::shared_ptr<engine::Mesh> GetDominoMesh(const Runtime::DataBase::General::GameCFG::PrefabsList& list, int sideA,
