@@ -100,7 +100,18 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float basePixelSize, c
         stbtt_PackEnd(&pack);
         if (!ok) continue;
 
-        const glm::vec2 inv(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+        // The packer fills rows from the top: the rows below its lowest glyph are left out of the
+        // texture, here and in the driver (the game's two faces fill 297 of 512). A multiple of
+        // 64 rows keeps the 2x2 blocks of the first six mip levels where they were in the full
+        // height, so mipmapped text samples the same values.
+        int usedRows = 0;
+        for (const auto& face : packed)
+            for (const auto& range : face)
+                for (const stbtt_packedchar& c : range) usedRows = std::max(usedRows, static_cast<int>(c.y1) + 1);
+        const int rows = std::min(height, (usedRows + 63) / 64 * 64);
+        coverage.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
+
+        const glm::vec2 inv(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(rows));
         auto toGlyph = [&](const stbtt_packedchar& c) {
             // The atlas is stored bottom row first, so v runs from the bottom.
             Glyph g;
@@ -121,11 +132,12 @@ std::unique_ptr<Font> Font::Load(const std::string& path, float basePixelSize, c
         }
         // The packer writes top row first; the texture is bottom row first. One byte a pixel:
         // the glyphs are white, their coverage is the alpha.
-        const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+        const size_t w = static_cast<size_t>(width), h = static_cast<size_t>(rows);
         for (size_t y = 0; y < h / 2; ++y)
             std::swap_ranges(coverage.begin() + static_cast<std::ptrdiff_t>(y * w), coverage.begin() + static_cast<std::ptrdiff_t>((y + 1) * w),
                              coverage.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * w));
-        font->_atlas = std::make_unique<Texture>(width, height, std::move(coverage), Texture::EFilter::Linear,
+        coverage.shrink_to_fit();
+        font->_atlas = std::make_unique<Texture>(width, rows, std::move(coverage), Texture::EFilter::Linear,
                                                  Texture::EFormat::Coverage8);
         font->_atlas->MipLevels(); // here, on the loading thread, rather than at the first frame
         return font;

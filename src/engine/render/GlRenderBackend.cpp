@@ -161,9 +161,13 @@ struct GlRenderBackend::State {
         upload(0, texture.Width(), texture.Height(), texture.Pixels());
         // Mip levels come from the texture, made on the CPU: glGenerateMipmap is slow on software
         // renderers, and a loader can make them off the main thread ahead of the first frame.
-        if (levels)
+        if (levels) {
             for (size_t i = 0; i < levels->size(); ++i)
                 upload(static_cast<GLint>(i + 1), (*levels)[i].Width, (*levels)[i].Height, (*levels)[i].Pixels);
+            // The driver holds the levels now; an upload again (a change, or after an eviction)
+            // makes them again.
+            texture.ReleaseMipLevels();
+        }
         gpu.Version = texture.Version();
         return gpu.Id;
     }

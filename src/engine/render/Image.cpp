@@ -160,10 +160,13 @@ bool WritePng(int width, int height, const PixelRows& rows, const std::string& p
     if (std::fwrite(Signature, 1, 8, file.get()) != 8 || !WriteChunk(file.get(), "IHDR", header, sizeof header))
         return fail("");
 
+    // The full 32 KB window with a smaller hash and symbol buffer (memory level 5 of 9): zlib's
+    // state is about 150 KB instead of 270 (the screenshot is written at exit, where it set the
+    // program's peak), for a file 2-3% larger.
     z_stream z{};
-    if (deflateInit(&z, 6) != Z_OK) return fail(": the compressor does not start");
+    if (deflateInit2(&z, 6, Z_DEFLATED, 15, 5, Z_DEFAULT_STRATEGY) != Z_OK) return fail(": the compressor does not start");
     std::unique_ptr<z_stream, int (*)(z_stream*)> zGuard(&z, deflateEnd);
-    std::vector<uint8_t> compressed(64 * 1024);
+    std::vector<uint8_t> compressed(16 * 1024);
     auto pump = [&](int flush) {
         do {
             z.next_out = compressed.data();

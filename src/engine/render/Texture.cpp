@@ -56,6 +56,11 @@ const std::vector<TextureLevel>& Texture::MipLevels() const {
     return _mips;
 }
 
+void Texture::ReleaseMipLevels() const {
+    std::vector<TextureLevel>().swap(_mips);
+    _mipsVersion = 0;
+}
+
 const Texture& Texture::White() {
     static const Texture white(1, 1, {255}, EFilter::Linear, EFormat::Coverage8);
     return white;

@@ -47,6 +47,9 @@ public:
     // loader may call it on its own thread to spare the first frame the work, before the
     // texture is handed to the renderer.
     const std::vector<TextureLevel>& MipLevels() const;
+    // Frees the mip chain; the next MipLevels() makes it again. A backend that keeps its own
+    // copy of the levels calls this once they are uploaded.
+    void ReleaseMipLevels() const;
 
     uint64_t Id() const { return _id; }
     uint32_t Version() const { return _version; }

@@ -1,6 +1,7 @@
 #include "TestFont.h"
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -38,6 +39,30 @@ TEST(FontTest, AtlasHoldsBothFacesAndFallsBackToQuestionMark) {
     EXPECT_NE(regular.UvMin, bold.UvMin);
     EXPECT_EQ(font.GetGlyph(U'\u4E2D', false).UvMin, font.GetGlyph(U'?', false).UvMin);
     EXPECT_GT(font.GetGlyph(U'\u2026', false).Advance, 0.0f); // ellipsis is in the atlas
+}
+
+TEST(FontTest, AtlasEndsBelowItsLowestGlyphAndUvsFindTheGlyphs) {
+    const Font& font = UiFont();
+    const Texture& atlas = font.Atlas();
+    ASSERT_EQ(atlas.Height() % 64, 0);
+    float lowest = 1.0f;
+    for (char32_t c = U'!'; c <= U'~'; ++c)
+        for (bool bold : {false, true}) {
+            const Glyph& g = font.GetGlyph(c, bold);
+            lowest = std::min(lowest, g.UvMin.y);
+            // A glyph's box, read through its uvs, must hold some of its coverage.
+            const int x0 = static_cast<int>(g.UvMin.x * static_cast<float>(atlas.Width()));
+            const int x1 = static_cast<int>(g.UvMax.x * static_cast<float>(atlas.Width()));
+            const int y0 = static_cast<int>(g.UvMin.y * static_cast<float>(atlas.Height()));
+            const int y1 = static_cast<int>(g.UvMax.y * static_cast<float>(atlas.Height()));
+            ASSERT_TRUE(x0 >= 0 && x1 <= atlas.Width() && y0 >= 0 && y1 <= atlas.Height()) << static_cast<char>(c);
+            int covered = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) covered += atlas.Pixels()[static_cast<size_t>(y * atlas.Width() + x)] > 0;
+            EXPECT_GT(covered, 0) << static_cast<char>(c) << (bold ? " bold" : "");
+        }
+    // Rows are bottom first: the lowest glyph sits in the bottom 64 rows, or they were wasted.
+    EXPECT_LT(lowest * static_cast<float>(atlas.Height()), 64.0f);
 }
 
 TEST(TextLayoutTest, AlignmentPlacesEachLineInTheBox) {

@@ -61,6 +61,9 @@ TEST(TextureTest, MipLevelsAreMadeAgainAfterAChange) {
     EXPECT_EQ(texture.MipLevels()[0].Pixels, Gray({0})) << "kept until the change is marked";
     texture.MarkChanged();
     EXPECT_EQ(texture.MipLevels()[0].Pixels, Gray({150}));
+    texture.MutablePixels() = Gray({0, 100});
+    texture.ReleaseMipLevels();
+    EXPECT_EQ(texture.MipLevels()[0].Pixels, Gray({50})) << "made again, from the pixels as they are, after a release";
 }
 
 } // namespace

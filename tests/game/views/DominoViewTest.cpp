@@ -152,6 +152,9 @@ TEST(GameLookTest, EveryPairHasItsMeshAndUnknownNamesFail) {
     GameHarness h;
     auto& look = h.Game.Game().Look();
     const auto& prefabs = h.Game.Game().Config().Prefabs->PrefabsList();
+    // The first level shows a few pairs; the others are built when a tile first asks.
+    EXPECT_LT(look.MeshCount(), 21);
+    for (const auto& element : prefabs.DominoMeshes) EXPECT_TRUE(look.GetDominoMesh(prefabs, element.SideA, element.SideB));
     EXPECT_EQ(look.MeshCount(), 21);
     EXPECT_EQ(look.GetDominoMesh(prefabs, 5, 2), look.GetDominoMesh(prefabs, 2, 5));
     EXPECT_EQ(look.GetDominoMesh(prefabs, 5, 2)->SubMeshCount(), 4);

@@ -64,11 +64,6 @@ std::shared_ptr<engine::Material> GameLook::MakeMaterial(engine::Color color, fl
 GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, engine::physics::PhysicsWorld& physics,
                    ViewServices services)
     : _scenes(scenes), _physics(physics), _services(services) {
-    for (const auto& element : prefabs.DominoMeshes) {
-        if (_meshes.count(element.Mesh)) continue;
-        const int low = std::min(element.SideA, element.SideB), high = std::max(element.SideA, element.SideB);
-        _meshes[element.Mesh] = std::make_shared<engine::Mesh>(BuildDominoMesh(low, high));
-    }
     _placeMesh = std::make_shared<engine::Mesh>(BuildPlaceMesh());
     _pipMaterial = MakeMaterial({0.13f, 0.14f, 0.2f, 1.0f}, 0.5f);
     _placeMaterial = MakeMaterial({1.0f, 1.0f, 1.0f, 0.22f}, 0.0f, glm::vec3(0.15f));
@@ -110,9 +105,13 @@ FinishView& GameLook::InstantiateFinish(const std::string& templateName) {
 std::shared_ptr<engine::Mesh> GameLook::GetDominoMesh(const PrefabsList& list, int sideA, int sideB) {
     const DominoMeshElement* element = list.FindDominoMesh(sideA, sideB);
     if (!element) throw std::invalid_argument("No tile mesh for the pair " + std::to_string(sideA) + ", " + std::to_string(sideB));
-    const auto found = _meshes.find(element->Mesh);
-    if (found == _meshes.end()) throw std::invalid_argument("The tile mesh " + element->Mesh + " was not built");
-    return found->second;
+    // Built on the first tile that shows the pair: a level uses a few of the 21 (~45 KB each).
+    auto& mesh = _meshes[element->Mesh];
+    if (!mesh) {
+        const int low = std::min(element->SideA, element->SideB), high = std::max(element->SideA, element->SideB);
+        mesh = std::make_shared<engine::Mesh>(BuildDominoMesh(low, high));
+    }
+    return mesh;
 }
 
 std::shared_ptr<engine::Material> GameLook::GetMaterial(const IMaterialBase& materials, MaterialType type, int index) {
@@ -176,7 +175,7 @@ void GameLook::BuildDominoVisual(DominoView& view, const std::vector<std::shared
     GameObject& body = pivot.CreateChild("Mesh");
     std::vector<std::shared_ptr<engine::Material>> bodyMaterials = materials;
     if (!bodyMaterials.empty() && !bodyMaterials[0]) bodyMaterials[0] = MakeMaterial({0.96f, 0.94f, 0.9f, 1.0f});
-    AddModel(body, _meshes.empty() ? nullptr : _meshes.begin()->second, std::move(bodyMaterials));
+    AddModel(body, nullptr, std::move(bodyMaterials)); // the mesh of its pair comes with SetMesh
     view.MeshTransform = &body.GetTransform();
     view._meshFilter = body.GetComponent<engine::MeshFilter>();
     view._meshRenderer = body.GetComponent<engine::MeshRenderer>();

@@ -49,6 +49,7 @@ public:
     void SetTileCulling(TileCulling* culling);
     // One empty pool slot.
     engine::Transform& BuildPoolSlot(engine::Transform* parent);
+    // Tile meshes built so far (one per pair asked for with GetDominoMesh).
     int MeshCount() const { return static_cast<int>(_meshes.size()); }
 
     static std::shared_ptr<engine::Material> MakeMaterial(engine::Color color, float specular = 0.25f,
