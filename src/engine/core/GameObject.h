@@ -13,6 +13,12 @@ namespace engine {
 
 class Scene;
 class SceneManager;
+class GameObject;
+
+// The owned lists of the object tree (a scene's roots, an object's children, its components),
+// in arena memory when made in an ObjectArena.
+using GameObjectList = std::vector<std::unique_ptr<GameObject>, ArenaAllocator<std::unique_ptr<GameObject>>>;
+using ComponentList = std::vector<std::unique_ptr<Component>, ArenaAllocator<std::unique_ptr<Component>>>;
 
 // A node of a scene: a name, an active flag, components and children. Made only by a Scene
 // (roots) or by a parent (children); a scene owns its roots, an object owns its children and its
@@ -134,8 +140,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy;
     bool _destroying = false;
-    std::vector<std::unique_ptr<Component>> _components; // the Transform first
-    std::vector<std::unique_ptr<GameObject>> _children;
+    ComponentList _components; // the Transform first
+    GameObjectList _children;
     struct DestroyedCallback {
         int Id;
         std::function<void()> Callback;

@@ -48,7 +48,7 @@ private:
     std::string _name;
     int _handle;
     bool _loaded = false;
-    std::vector<std::unique_ptr<GameObject>> _roots;
+    GameObjectList _roots;
 };
 
 } // namespace engine

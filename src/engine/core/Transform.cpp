@@ -162,7 +162,7 @@ void Transform::LookAt(glm::vec3 worldTarget, glm::vec3 worldUp) {
     SetRotation(LookRotation(direction, worldUp));
 }
 
-std::vector<std::unique_ptr<GameObject>>& Transform::OwnerList(GameObject& go) {
+std::vector<std::unique_ptr<GameObject>, ArenaAllocator<std::unique_ptr<GameObject>>>& Transform::OwnerList(GameObject& go) {
     return go._parent ? go._parent->_children : go._scene->_roots;
 }
 

@@ -103,7 +103,7 @@ protected:
     virtual void RefreshDerived() const {}
 
 private:
-    static std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject& go);
+    static std::vector<std::unique_ptr<GameObject>, ArenaAllocator<std::unique_ptr<GameObject>>>& OwnerList(GameObject& go);
     // Stale implies stale descendants: marking stops at a stale transform, and a refresh makes
     // the ancestors fresh first.
     void MarkStale();

@@ -50,7 +50,7 @@ uint32_t TweenManager::Allocate(EKind kind, float duration) {
         h.Flags |= Fresh;
         _fresh.push_back(index);
     }
-    _cold[index] = Cold{};
+    // _cold[index] is already empty: made so, or emptied by Flush when released.
     ++_activeCount;
     return index;
 }

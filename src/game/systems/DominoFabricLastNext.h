@@ -25,7 +25,7 @@ public:
     Entity GetNewDomino(DominoFabricContext& context) override;
 
 private:
-    Entity CreateTile(DominoComponent value);
+    Entity CreateTile(DominoComponent value, bool awake);
 
     World& _world;
     Views::IGameViewFactory& _views;

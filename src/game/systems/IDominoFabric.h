@@ -11,10 +11,15 @@ struct DominoFabricContext {
     Filter<Inc<DominoComponent, InPoolComponent>>* inPoolDominoes = nullptr;
     // An empty place instead of a tile.
     bool isOutline = false;
+    // The tile is dressed before anything is drawn (a level's track: InitDominoSystem runs right
+    // after InitLevelSystem, in the same tick), so its view may be made awake: its behaviours
+    // wake as they are added, while the tile is fresh in the cache, rather than in a later pass.
+    bool dressedBeforeDrawn = false;
 };
 
-// Makes tile entities: a new, inactive tile view linked to a new entity that holds its
-// DominoComponent. The caller may overwrite the values; the view is dressed later.
+// Makes tile entities: a new tile view, inactive unless the context says it is dressed before
+// anything is drawn, linked to a new entity that holds its DominoComponent. The caller may
+// overwrite the values; the view is dressed (and activated) later.
 class IDominoFabric {
 public:
     virtual ~IDominoFabric() = default;

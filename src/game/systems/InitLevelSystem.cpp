@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "game/config/ConfigsExtensions.h"
 #include "game/ecs/extensions/EcsEntityCreationExt.h"
 #include "game/ecs/extensions/GameExtensions.h"
@@ -28,17 +29,19 @@ void InitLevelSystem::Execute(Entity) {
     const auto* level = ConfigsExtensions::GetConfig(_config.LevelConfigs(), levelIndex);
     if (!level) throw std::out_of_range("[InitLevelSystem] No level configuration for index " + std::to_string(levelIndex));
 
+    // The track's objects lie together, in track order, in a few blocks (see engine::ObjectArena).
+    engine::ObjectArena arena;
     int prev = -1;
     for (const auto& element : level->LevelElements) {
         if (element.Position >= prev + 2) {
             for (int p = prev + 1; p < element.Position; ++p) {
-                DominoFabricContext outline{.isOutline = true};
+                DominoFabricContext outline{.isOutline = true, .dressedBeforeDrawn = true};
                 const Entity place = _fabric.GetNewDomino(outline);
                 place.Get<DominoComponent>() = DominoComponent::Empty;
                 PlaceAt(place, p);
             }
         }
-        DominoFabricContext tileContext{.isOutline = false};
+        DominoFabricContext tileContext{.isOutline = false, .dressedBeforeDrawn = true};
         const Entity tile = _fabric.GetNewDomino(tileContext);
         tile.Get<DominoComponent>() = DominoComponent{element.ValueSideA, element.ValueSideB};
         PlaceAt(tile, element.Position);

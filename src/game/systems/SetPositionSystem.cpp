@@ -1,6 +1,7 @@
 #include "game/systems/SetPositionSystem.h"
 
 #include <climits>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -39,9 +40,14 @@ void SetPositionSystem::Execute(Entity entity) {
 
     if (const auto* link = entity.TryGet<MonoLinkComponent<Views::DominoView>>(); link && link->View) {
         Views::DominoView& view = *link->View;
-        const glm::vec3 lastPosition = view.DominoViewRoot ? view.DominoViewRoot->Position() : view.GetTransform().Position();
-        // Out of the pool slot before the slot goes, keeping the local values.
-        if (root) view.GetTransform().SetParent(root, false);
+        // Out of the pool slot before the slot goes, keeping the local values: the visible tile
+        // starts its flight from where it was seen. A tile already under the track root (a new
+        // level's) starts from where it is.
+        std::optional<glm::vec3> lastPosition;
+        if (root && view.GetTransform().Parent() != root) {
+            lastPosition = view.DominoViewRoot ? view.DominoViewRoot->Position() : view.GetTransform().Position();
+            view.GetTransform().SetParent(root, false);
+        }
         // A tile flying from the pool keeps its slot (and the pool its layout) until it lands.
         if (!entity.Has<Components::InTweenComponent>()) view.RemoveFromPool();
         view.SetPosition(place.z, place.x, i, lastPosition);

@@ -142,18 +142,20 @@ void DominoView::SwayDominoAnimation() {
     _timers.Add(timer);
 }
 
-void DominoView::SetPosition(float z, float x, int positionIndex, glm::vec3 lastPosition) {
+void DominoView::SetPosition(float z, float x, int positionIndex, std::optional<glm::vec3> lastPosition) {
     const glm::vec3 place{x, 0.0f, z};
     Base.Position = place;
-    DominoViewRoot->SetPosition(lastPosition);
+    if (lastPosition) DominoViewRoot->SetPosition(*lastPosition);
     if (_services.Tweens) _services.Tweens->MoveLocal(*DominoViewRoot, place, 0.5f);
     else DominoViewRoot->SetLocalPosition(place);
     if (positionIndex % 2 != 0) alignType = AlignType::Vertical;
     if (positionIndex % 2 == 0) {
         alignType = AlignType::Horizontal;
-        const glm::quat turned = DominoViewRoot->Rotation() * TurnAboutUp(90.0f);
-        if (_services.Tweens) _services.Tweens->Rotate(*DominoViewRoot, turned, 0.5f);
-        else DominoViewRoot->SetRotation(turned);
+        // A quarter turn about its own vertical: in the view's object's space, which stays put
+        // while the tile flies (no world rotation to read back, nor to undo every frame).
+        const glm::quat turned = DominoViewRoot->LocalRotation() * TurnAboutUp(90.0f);
+        if (_services.Tweens) _services.Tweens->RotateLocal(*DominoViewRoot, turned, 0.5f);
+        else DominoViewRoot->SetLocalRotation(turned);
         Base.Rotation = TurnAboutUp(90.0f);
     }
     switch (alignType) {

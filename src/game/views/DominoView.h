@@ -101,9 +101,9 @@ public:
     // Triggers the sway 0.6 s from now (the timer ends with the view's object).
     void SwayDominoAnimation();
     // Puts the tile on its place: Base at (x, 0, z), the visible tile flying from the world
-    // position `lastPosition` to it over 0.5 s; even indices lie across the track. Lays out the
-    // character path for the alignment.
-    void SetPosition(float z, float x, int positionIndex, glm::vec3 lastPosition);
+    // position `lastPosition` (from where it is, when none) to it over 0.5 s; even indices lie
+    // across the track. Lays out the character path for the alignment.
+    void SetPosition(float z, float x, int positionIndex, std::optional<glm::vec3> lastPosition = std::nullopt);
     // Places the character at `progress` (0..1) of the path over this tile.
     void PlacePlayer(engine::Transform& player, float progress);
     // A point of Path in world space.

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Mesh;
+class Transform;
 struct Material;
 } // namespace engine
 
@@ -21,9 +22,13 @@ class FinishView;
 class IGameViewFactory {
 public:
     virtual ~IGameViewFactory() = default;
-    // A new instance of the named template as a root of the active scene. Throws
-    // std::invalid_argument for a name no template is registered under.
-    virtual DominoView& InstantiateDomino(const std::string& templateName) = 0;
+    // A new instance of the named template, last among the children of `parent` (a root of the
+    // active scene when null). Throws std::invalid_argument for a name no template is registered
+    // under.
+    virtual DominoView& InstantiateDomino(const std::string& templateName, engine::Transform* parent = nullptr) = 0;
+    // The same, inactive from the start: its behaviours wake when it is first activated, rather
+    // than as they are added and again when it is put to sleep and woken.
+    virtual DominoView& InstantiateInactiveDomino(const std::string& templateName, engine::Transform* parent) = 0;
     virtual FinishView& InstantiateFinish(const std::string& templateName) = 0;
     // The mesh of the first element of `list` for the pair in either order. Throws
     // std::invalid_argument when no element matches or its mesh is not built.

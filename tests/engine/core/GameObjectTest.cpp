@@ -177,3 +177,73 @@ TEST(ObjectTest, InstanceIdsAreUniqueAndRefsCompareByObject) {
     EXPECT_FALSE(Ref<GameObject>());
     EXPECT_THROW(a.GetChild(0), std::out_of_range);
 }
+
+namespace {
+
+// Bigger than an arena block of 1 KB.
+class Bulky : public Component {
+public:
+    char Payload[2048] = {};
+};
+
+} // namespace
+
+TEST(ObjectArenaTest, ATreeBuiltInAnArenaLiesTogetherAndItsBlocksGoWithTheLastObject) {
+    World w;
+    const size_t blocksBefore = ObjectArena::LiveBlocks();
+    std::vector<GameObject*> tiles;
+    GameObject* bulkyOwner = nullptr;
+    {
+        ObjectArena arena(4096);
+        EXPECT_EQ(ObjectArena::Current(), &arena);
+        for (int i = 0; i < 12; ++i) {
+            GameObject& tile = w.scene.CreateGameObject("Tile");
+            tile.CreateChild("Pivot").AddComponent<Probe>(w.log, "p" + std::to_string(i));
+            tiles.push_back(&tile);
+        }
+        bulkyOwner = &tiles[0]->CreateChild("Bulky");
+        bulkyOwner->AddComponent<Bulky>(); // too big for a block: from the heap
+        EXPECT_GT(ObjectArena::LiveBlocks(), blocksBefore + 1); // 12 tiles do not fit one 4 KB block
+    }
+    EXPECT_EQ(ObjectArena::Current(), nullptr);
+    // Made in build order, one after the other: a tile's child follows it closely.
+    const auto* tile = reinterpret_cast<const char*>(tiles[1]);
+    const auto* pivot = reinterpret_cast<const char*>(&tiles[1]->GetChild(0));
+    EXPECT_GT(pivot, tile);
+    EXPECT_LT(pivot - tile, 1024);
+    EXPECT_NE(bulkyOwner->GetComponent<Bulky>(), nullptr);
+
+    // Objects keep their own lifetimes: the blocks stay while anything in them lives.
+    Ref<GameObject> last(tiles.back());
+    for (size_t i = 0; i + 1 < tiles.size(); ++i) DestroyImmediate(*tiles[i]);
+    ASSERT_TRUE(last);
+    EXPECT_NE(last->GetChild(0).GetComponent<Probe>(), nullptr);
+    EXPECT_GT(ObjectArena::LiveBlocks(), blocksBefore);
+    DestroyImmediate(*last);
+    EXPECT_FALSE(last);
+    EXPECT_EQ(ObjectArena::LiveBlocks(), blocksBefore);
+}
+
+TEST(ObjectArenaTest, ArenasNestAndObjectsMadeAfterTheLastCloseComeFromTheHeap) {
+    World w;
+    // A scene with more roots than a small list holds: its list is on the heap, not in a block.
+    for (int i = 0; i < 5; ++i) w.scene.CreateGameObject("Before");
+    const size_t blocksBefore = ObjectArena::LiveBlocks();
+    {
+        ObjectArena outer;
+        w.scene.CreateGameObject("InOuter");
+        {
+            ObjectArena inner;
+            EXPECT_EQ(ObjectArena::Current(), &inner);
+            DestroyImmediate(w.scene.CreateGameObject("InInner"));
+            EXPECT_EQ(ObjectArena::LiveBlocks(), blocksBefore + 2); // the open arena keeps its block
+        }
+        EXPECT_EQ(ObjectArena::LiveBlocks(), blocksBefore + 1); // closed with nothing in it: freed
+        EXPECT_EQ(ObjectArena::Current(), &outer);
+    }
+    GameObject& later = w.scene.CreateGameObject("Later");
+    later.AddComponent<Marker>();
+    EXPECT_EQ(ObjectArena::LiveBlocks(), blocksBefore + 1); // the outer block, kept by its object
+    for (GameObject* root : w.scene.Roots()) DestroyImmediate(*root);
+    EXPECT_EQ(ObjectArena::LiveBlocks(), blocksBefore);
+}

@@ -72,3 +72,26 @@ TEST(UidGeneratorTest, WrapsToZeroAfterTheLastIdAndNeverHandsOutTheMaximum) {
     removed.Next();
     EXPECT_EQ(removed.Next(), Uid(0)); // a removed id comes back after the wrap
 }
+
+TEST(UidGeneratorTest, IdsBehindTheCounterStayInUseUntilRemovedAndComeBackOnlyAfterTheWrap) {
+    UidSequence sequence(2147483640);
+    sequence.Reserve(Uid(2147483642)); // ahead of the counter: skipped
+    sequence.Reserve(Uid(1));
+    EXPECT_EQ(sequence.Next(), Uid(2147483640));
+    EXPECT_EQ(sequence.Next(), Uid(2147483641));
+    EXPECT_EQ(sequence.Next(), Uid(2147483643));
+    EXPECT_TRUE(sequence.IsInUse(Uid(2147483641)));
+    EXPECT_FALSE(sequence.IsInUse(Uid(2147483644))); // not reached yet
+    sequence.Remove(Uid(2147483641));
+    sequence.Remove(Uid(2147483642));                 // the skipped reservation
+    sequence.Remove(Uid(2147483640));
+    sequence.Reserve(Uid(2147483640));                // taken again behind the counter
+    EXPECT_FALSE(sequence.IsInUse(Uid(2147483641)));
+    for (int32_t id = 2147483644; id < UidSequence::Max; ++id) EXPECT_EQ(sequence.Next(), Uid(id));
+    // Wrapped: 0, then 2 (1 is reserved); what the first lap handed out and nobody removed is
+    // still in use.
+    EXPECT_EQ(sequence.Next(), Uid(0));
+    EXPECT_EQ(sequence.Next(), Uid(2));
+    EXPECT_TRUE(sequence.IsInUse(Uid(2147483643)));
+    EXPECT_FALSE(sequence.IsInUse(Uid(2147483642)));
+}

@@ -77,16 +77,24 @@ GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, eng
     _chestBand = std::make_shared<engine::Mesh>(engine::MeshBuilder::Box({0.16f, 0.58f, 0.74f}));
     // The pad is 0.04 thick, so its rim's radius is 0.02: one step each side is enough.
     _slotMesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.04f, 1.8f}, 0.14f, 1));
-    _dominoTemplates[prefabs.DominoPrefab] = [this](Transform* parent) -> DominoView& { return BuildDomino(parent); };
+    _dominoTemplates[prefabs.DominoPrefab] = [this](Transform* parent, bool active) -> DominoView& {
+        return BuildDomino(parent, active);
+    };
     _finishTemplates[prefabs.FinishPrefab] = [this](Transform* parent) -> FinishView& { return BuildFinish(parent); };
 }
 
 void GameLook::SetTileCulling(TileCulling* culling) { _culling = culling; }
 
-DominoView& GameLook::InstantiateDomino(const std::string& templateName) {
+DominoView& GameLook::InstantiateDomino(const std::string& templateName, Transform* parent) {
     const auto found = _dominoTemplates.find(templateName);
     if (found == _dominoTemplates.end()) throw std::invalid_argument("No tile template named " + templateName);
-    return engine::Instantiate(found->second);
+    return found->second(parent, true);
+}
+
+DominoView& GameLook::InstantiateInactiveDomino(const std::string& templateName, Transform* parent) {
+    const auto found = _dominoTemplates.find(templateName);
+    if (found == _dominoTemplates.end()) throw std::invalid_argument("No tile template named " + templateName);
+    return found->second(parent, false);
 }
 
 FinishView& GameLook::InstantiateFinish(const std::string& templateName) {
@@ -121,8 +129,10 @@ std::shared_ptr<engine::Material> GameLook::GetMaterial(const IMaterialBase& mat
     return cached;
 }
 
-DominoView& GameLook::BuildDomino(Transform* parent) {
+DominoView& GameLook::BuildDomino(Transform* parent, bool active) {
     GameObject& go = _scenes.CreateObject(parent, "Domino");
+    // Before anything is added: the parts then start asleep instead of waking and sleeping.
+    if (!active) go.SetActive(false);
     auto& view = go.AddComponent<DominoView>(_services);
     view.Collider = &go.AddComponent<engine::physics::BoxCollider>(_physics, glm::vec3(0.0f, 0.15f, 0.0f),
                                                                   glm::vec3(TileWidth + 0.15f, 0.45f, TileLength + 0.1f));

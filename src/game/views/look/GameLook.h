@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,7 +35,8 @@ public:
     GameLook(const Runtime::DataBase::General::GameCFG::PrefabsList& prefabs, engine::SceneManager& scenes,
              engine::physics::PhysicsWorld& physics, ViewServices services);
 
-    DominoView& InstantiateDomino(const std::string& templateName) override;
+    DominoView& InstantiateDomino(const std::string& templateName, engine::Transform* parent = nullptr) override;
+    DominoView& InstantiateInactiveDomino(const std::string& templateName, engine::Transform* parent) override;
     FinishView& InstantiateFinish(const std::string& templateName) override;
     std::shared_ptr<engine::Mesh> GetDominoMesh(const Runtime::DataBase::General::GameCFG::PrefabsList& list, int sideA,
                                                 int sideB) override;
@@ -54,7 +56,7 @@ public:
                                                           glm::vec3 emission = glm::vec3(0.0f));
 
 private:
-    DominoView& BuildDomino(engine::Transform* parent);
+    DominoView& BuildDomino(engine::Transform* parent, bool active);
     // The tile's body, outline and labels under its pivot (DominoViewRoot's first child).
     void BuildDominoVisual(DominoView& view, const std::vector<std::shared_ptr<engine::Material>>& materials);
     FinishView& BuildFinish(engine::Transform* parent);
@@ -73,7 +75,8 @@ private:
         std::shared_ptr<engine::Material> Material;
     };
     std::unordered_map<const Runtime::DataBase::General::GameCFG::MaterialElement*, ElementMaterial> _byElement;
-    std::map<std::string, engine::Template<DominoView>> _dominoTemplates;
+    // A tile template builds under a parent, active or not.
+    std::map<std::string, std::function<DominoView&(engine::Transform*, bool)>> _dominoTemplates;
     std::map<std::string, engine::Template<FinishView>> _finishTemplates;
     std::shared_ptr<engine::Mesh> _placeMesh;
     std::shared_ptr<engine::Material> _pipMaterial, _placeMaterial, _frameMaterial, _chestWood, _chestGold, _slotMaterial;
