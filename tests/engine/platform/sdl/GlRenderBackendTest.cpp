@@ -14,6 +14,14 @@ glm::ivec3 Rgb(const Image& image, int x, int yFromBottom) {
     return {p[0], p[1], p[2]};
 }
 
+// A camera at the origin looking along +Z over the whole drawable.
+RenderView FullScreenView(glm::ivec2 size) {
+    RenderView view;
+    view.Projection = glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
+    view.Viewport = {0, 0, size.x, size.y};
+    return view;
+}
+
 // The GL backend on a real (software) context: clear, a lit mesh, UI with a clip and a coverage
 // texture (white, its byte the alpha), read back.
 TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
@@ -30,9 +38,7 @@ TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     Material red;
     red.BaseColor = {1.0f, 0.0f, 0.0f, 1.0f};
     red.Specular = 0.0f;
-    RenderView view;
-    view.Projection = glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
-    view.Viewport = viewport;
+    const RenderView view = FullScreenView(size);
     const MeshDraw draw{&box, 0, &red, glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 3.0f})};
     backend.DrawMeshes(view, {.Direction = {0.0f, 0.0f, 1.0f}, .Ambient = glm::vec3(0.0f)}, std::span(&draw, 1));
 
@@ -68,9 +74,7 @@ TEST(GlRenderBackendTest, APanelWithoutTheDepthTestDrawsOverAndLeavesTheDepth) {
     GlRenderBackend backend(platform->Dialect());
     const glm::ivec2 size = platform->DrawableSize();
     const glm::ivec4 viewport(0, 0, size.x, size.y);
-    RenderView view;
-    view.Projection = glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
-    view.Viewport = viewport;
+    const RenderView view = FullScreenView(size);
     const LightParams light{.Direction = {0.0f, 0.0f, 1.0f}, .Ambient = glm::vec3(0.0f)};
     const auto flat = [](glm::vec3 rgb) {
         Material m;
@@ -102,9 +106,7 @@ TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
     GlRenderBackend backend(platform->Dialect());
     const glm::ivec2 size = platform->DrawableSize();
     const glm::ivec4 viewport(0, 0, size.x, size.y);
-    RenderView view;
-    view.Projection = glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(size.x) / size.y, 0.1f, 100.0f);
-    view.Viewport = viewport;
+    const RenderView view = FullScreenView(size);
     const LightParams light{.Direction = {0.4f, -0.3f, 1.0f}, .Color = {1.0f, 0.9f, 0.8f}, .Ambient = {0.3f, 0.3f, 0.35f}};
     const Mesh box = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
     std::vector<uint8_t> ramp;
