@@ -1,6 +1,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -186,6 +187,26 @@ Mesh Quad(glm::vec2 size) {
     mesh.Indices = {0, 1, 2, 0, 2, 3};
     OrientTriangles(mesh);
     return mesh;
+}
+
+Mesh KeepAbove(const Mesh& mesh, float y) {
+    Mesh kept;
+    std::vector<uint32_t> remap(mesh.Positions.size(), UINT32_MAX);
+    for (size_t t = 0; t + 2 < mesh.Indices.size(); t += 3) {
+        const uint32_t* tri = &mesh.Indices[t];
+        if (mesh.Positions[tri[0]].y < y && mesh.Positions[tri[1]].y < y && mesh.Positions[tri[2]].y < y) continue;
+        for (int k = 0; k < 3; ++k) {
+            uint32_t& to = remap[tri[k]];
+            if (to == UINT32_MAX) {
+                to = static_cast<uint32_t>(kept.Positions.size());
+                kept.Positions.push_back(mesh.Positions[tri[k]]);
+                kept.Normals.push_back(mesh.Normals[tri[k]]);
+                kept.Uvs.push_back(mesh.Uvs[tri[k]]);
+            }
+            kept.Indices.push_back(to);
+        }
+    }
+    return kept;
 }
 
 } // namespace engine::MeshBuilder

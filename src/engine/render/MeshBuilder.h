@@ -17,5 +17,10 @@ Mesh Cylinder(float radius, float height, int segments = 24);
 // In the XY plane, facing -Z (towards a camera that looks along +Z).
 Mesh Quad(glm::vec2 size);
 
+// The triangles of a one-part mesh that reach above height `y`, with only the vertices they use.
+// What lies wholly below a surface that hides it (a body's top, the water) is never seen, yet a
+// software renderer pays set-up on the main thread for every triangle sent, facing away or not.
+Mesh KeepAbove(const Mesh& mesh, float y);
+
 } // namespace MeshBuilder
 } // namespace engine

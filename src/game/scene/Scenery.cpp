@@ -1,6 +1,7 @@
 #include "game/scene/Scenery.h"
 
 #include <cmath>
+#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -26,19 +27,21 @@ engine::Mesh MergeParts(const std::vector<MeshPart>& parts, int slots) {
         const auto start = static_cast<uint32_t>(merged.Indices.size());
         for (const MeshPart& part : parts) {
             if (part.Slot != slot) continue;
-            const auto base = static_cast<uint32_t>(merged.Positions.size());
+            engine::Mesh placed;
             const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(part.Placement)));
             for (size_t i = 0; i < part.Shape.Positions.size(); ++i) {
-                merged.Positions.push_back(glm::vec3(part.Placement * glm::vec4(part.Shape.Positions[i], 1.0f)));
-                merged.Normals.push_back(glm::normalize(turn * part.Shape.Normals[i]));
-                merged.Uvs.push_back(part.Shape.Uvs[i]);
+                placed.Positions.push_back(glm::vec3(part.Placement * glm::vec4(part.Shape.Positions[i], 1.0f)));
+                placed.Normals.push_back(glm::normalize(turn * part.Shape.Normals[i]));
+                placed.Uvs.push_back(part.Shape.Uvs[i]);
             }
-            const auto& indices = part.Shape.Indices;
-            for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-                const auto below = [&](uint32_t i) { return merged.Positions[base + i].y < part.HiddenBelow; };
-                if (below(indices[t]) && below(indices[t + 1]) && below(indices[t + 2])) continue;
-                merged.Indices.insert(merged.Indices.end(), {base + indices[t], base + indices[t + 1], base + indices[t + 2]});
-            }
+            placed.Indices = part.Shape.Indices;
+            if (part.HiddenBelow > -std::numeric_limits<float>::infinity())
+                placed = engine::MeshBuilder::KeepAbove(placed, part.HiddenBelow);
+            const auto base = static_cast<uint32_t>(merged.Positions.size());
+            merged.Positions.insert(merged.Positions.end(), placed.Positions.begin(), placed.Positions.end());
+            merged.Normals.insert(merged.Normals.end(), placed.Normals.begin(), placed.Normals.end());
+            merged.Uvs.insert(merged.Uvs.end(), placed.Uvs.begin(), placed.Uvs.end());
+            for (uint32_t index : placed.Indices) merged.Indices.push_back(base + index);
         }
         merged.SubMeshes.push_back({start, static_cast<uint32_t>(merged.Indices.size()) - start});
     }

@@ -49,29 +49,6 @@ engine::Mesh DotTop(float radius, int sides) {
     return top;
 }
 
-// The triangles of a one-part mesh that reach above height `y`, with the vertices they use.
-// What lies wholly below the body's top surface is inside the body: never seen, and on a
-// software renderer every triangle costs set-up on the main thread even when it faces away.
-engine::Mesh KeepAbove(const engine::Mesh& mesh, float y) {
-    engine::Mesh kept;
-    std::vector<uint32_t> remap(mesh.Positions.size(), UINT32_MAX);
-    for (size_t t = 0; t + 2 < mesh.Indices.size(); t += 3) {
-        const uint32_t* tri = &mesh.Indices[t];
-        if (mesh.Positions[tri[0]].y < y && mesh.Positions[tri[1]].y < y && mesh.Positions[tri[2]].y < y) continue;
-        for (int k = 0; k < 3; ++k) {
-            uint32_t& to = remap[tri[k]];
-            if (to == UINT32_MAX) {
-                to = static_cast<uint32_t>(kept.Positions.size());
-                kept.Positions.push_back(mesh.Positions[tri[k]]);
-                kept.Normals.push_back(mesh.Normals[tri[k]]);
-                kept.Uvs.push_back(mesh.Uvs[tri[k]]);
-            }
-            kept.Indices.push_back(to);
-        }
-    }
-    return kept;
-}
-
 } // namespace
 
 engine::Mesh BuildDominoMesh(int low, int high, ETileDetail detail) {
@@ -84,7 +61,7 @@ engine::Mesh BuildDominoMesh(int low, int high, ETileDetail detail) {
     // The plates and dots sink into the body; their parts under its top are left out. A plate's
     // rounded rim is 0.015 high: one segment each side looks the same as more.
     const engine::Mesh plate =
-        KeepAbove(engine::MeshBuilder::RoundedBox({TileWidth - 0.12f, 0.03f, TileLength * 0.5f - 0.1f}, 0.04f, 1), 0.0f);
+        engine::MeshBuilder::KeepAbove(engine::MeshBuilder::RoundedBox({TileWidth - 0.12f, 0.03f, TileLength * 0.5f - 0.1f}, 0.04f, 1), 0.0f);
     mesh.Append(plate, {0.0f, TileHeight, halfZ});
     mesh.Append(plate, {0.0f, TileHeight, -halfZ});
 
@@ -95,7 +72,7 @@ engine::Mesh BuildDominoMesh(int low, int high, ETileDetail detail) {
     AppendPips(details, dot, high, halfZ, dotTop);
     AppendPips(details, dot, low, -halfZ, dotTop);
     details.SubMeshes.clear();
-    mesh.Append(KeepAbove(details, TileHeight));
+    mesh.Append(engine::MeshBuilder::KeepAbove(details, TileHeight));
     mesh.Validate();
     return mesh;
 }
