@@ -249,7 +249,9 @@ void GlRenderBackend::Clear(const glm::ivec4& viewport, EClearFlags flags, const
     glEnable(GL_SCISSOR_TEST);
     glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glDepthMask(GL_TRUE);
-    GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+    // Nothing draws with the stencil, so it is cleared with the depth: a software renderer then
+    // fills the combined depth-stencil words instead of keeping the stencil bits of each.
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (flags == EClearFlags::Color) {
         glClearColor(color.r, color.g, color.b, color.a);
         bits |= GL_COLOR_BUFFER_BIT;

@@ -58,18 +58,23 @@ constexpr Face BoxFaces[6] = {
     {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
 };
 
-// Coordinates across one face of a rounded box: the rounded strip at each end, flat between.
-std::vector<float> RoundedAxis(float half, float radius, int segments) {
-    const float inner = half - radius;
-    std::vector<float> values;
-    for (int i = 0; i <= segments; ++i)
-        values.push_back(-inner - radius * std::cos(glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(segments)));
-    for (int i = 0; i <= segments; ++i) {
-        const float v = inner + radius * std::sin(glm::half_pi<float>() * static_cast<float>(i) / static_cast<float>(segments));
-        if (i == 0 && inner <= 1e-6f) continue; // no flat middle: do not repeat the centre
-        values.push_back(v);
+// The unit directions of a quarter circle in `steps` equal steps, from (1, 0) to (0, 1). Built
+// from both ends so that step k and step steps - k are exact mirrors: the pieces of a rounded box
+// that meet along an arc then share their vertices bit for bit and leave no cracks.
+std::vector<glm::vec2> QuarterArc(int steps) {
+    std::vector<glm::vec2> arc(static_cast<size_t>(steps) + 1);
+    for (int k = 0; 2 * k <= steps; ++k) {
+        const float angle = glm::half_pi<float>() * static_cast<float>(k) / static_cast<float>(steps);
+        arc[static_cast<size_t>(k)] = k == 0 ? glm::vec2(1.0f, 0.0f) : glm::vec2(std::cos(angle), std::sin(angle));
+        arc[static_cast<size_t>(steps - k)] = {arc[static_cast<size_t>(k)].y, arc[static_cast<size_t>(k)].x};
     }
-    return values;
+    return arc;
+}
+
+glm::vec3 Axis(int i) {
+    glm::vec3 a(0.0f);
+    a[i] = 1.0f;
+    return a;
 }
 
 } // namespace
@@ -93,34 +98,82 @@ Mesh Box(glm::vec3 size) {
     return mesh;
 }
 
-Mesh RoundedBox(glm::vec3 size, float radius, int segments) {
+Mesh RoundedBox(glm::vec3 size, float radius, int steps) {
     RequirePositive(size.x);
     RequirePositive(size.y);
     RequirePositive(size.z);
-    if (segments < 1) throw std::invalid_argument("mesh segments must be at least 1");
+    if (steps < 1) throw std::invalid_argument("mesh segments must be at least 1");
     const glm::vec3 half = size * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     if (radius <= 0.0f) return Box(size);
     const glm::vec3 inner = half - radius;
+    constexpr float flat = 1e-6f; // an inner extent this small has no flat part
     Mesh mesh;
+    auto add = [&](glm::vec3 centre, glm::vec3 n) {
+        const glm::vec3 p = centre + n * radius;
+        // Each vertex's uv is its place across the side of the box it faces most.
+        const glm::vec3 a = glm::abs(n);
+        const int major = a.x >= a.y && a.x >= a.z ? 0 : (a.y >= a.z ? 1 : 2);
+        const int u = major == 0 ? 2 : 0, v = major == 1 ? 2 : 1;
+        AddVertex(mesh, p, n, {p[u] / size[u] + 0.5f, p[v] / size[v] + 0.5f});
+        return static_cast<uint32_t>(mesh.Positions.size() - 1);
+    };
+
+    // The flat middle of each side: one quad.
     for (const auto& face : BoxFaces) {
-        const glm::vec3 absU = glm::abs(face.U), absV = glm::abs(face.V);
-        const auto us = RoundedAxis(glm::dot(absU, half), radius, segments);
-        const auto vs = RoundedAxis(glm::dot(absV, half), radius, segments);
-        const float faceHalf = glm::dot(glm::abs(face.Normal), half);
-        const auto base = static_cast<uint32_t>(mesh.Positions.size());
-        for (size_t j = 0; j < vs.size(); ++j)
-            for (size_t i = 0; i < us.size(); ++i) {
-                const glm::vec3 q = face.Normal * faceHalf + face.U * us[i] + face.V * vs[j];
-                const glm::vec3 clamped = glm::clamp(q, -inner, inner);
-                const glm::vec3 d = q - clamped;
-                const glm::vec3 n = glm::length(d) > 1e-6f ? glm::normalize(d) : face.Normal;
-                const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(us.size() - 1),
-                                   static_cast<float>(j) / static_cast<float>(vs.size() - 1));
-                AddVertex(mesh, clamped + n * radius, n, uv);
-            }
-        AddGridIndices(mesh, base, static_cast<int>(us.size()) - 1, static_cast<int>(vs.size()) - 1);
+        const float du = glm::dot(glm::abs(face.U), inner), dv = glm::dot(glm::abs(face.V), inner);
+        if (du <= flat || dv <= flat) continue;
+        const glm::vec3 centre = face.Normal * glm::dot(glm::abs(face.Normal), inner);
+        const uint32_t a = add(centre - face.U * du - face.V * dv, face.Normal);
+        const uint32_t b = add(centre + face.U * du - face.V * dv, face.Normal);
+        const uint32_t c = add(centre + face.U * du + face.V * dv, face.Normal);
+        const uint32_t d = add(centre - face.U * du + face.V * dv, face.Normal);
+        mesh.Indices.insert(mesh.Indices.end(), {a, b, c, a, c, d});
     }
+
+    // Each of the twelve edges: a quarter cylinder along the edge's flat length.
+    const std::vector<glm::vec2> arc = QuarterArc(steps);
+    for (int along = 0; along < 3; ++along) {
+        if (inner[along] <= flat) continue;
+        const int b = (along + 1) % 3, c = (along + 2) % 3;
+        for (float sb : {-1.0f, 1.0f})
+            for (float sc : {-1.0f, 1.0f}) {
+                const glm::vec3 offset = Axis(b) * (sb * inner[b]) + Axis(c) * (sc * inner[c]);
+                const auto base = static_cast<uint32_t>(mesh.Positions.size());
+                for (const glm::vec2 dir : arc) {
+                    const glm::vec3 n = Axis(b) * (sb * dir.x) + Axis(c) * (sc * dir.y);
+                    add(offset - Axis(along) * inner[along], n);
+                    add(offset + Axis(along) * inner[along], n);
+                }
+                for (uint32_t k = 0; k < static_cast<uint32_t>(steps); ++k) {
+                    const uint32_t v = base + 2 * k;
+                    mesh.Indices.insert(mesh.Indices.end(), {v, v + 1, v + 3, v, v + 3, v + 2});
+                }
+            }
+    }
+
+    // Each of the eight corners: an eighth of a sphere in rows from the pole on the y axis down to
+    // the equator, row r with r + 1 vertices, so that its three borders step like the edges.
+    std::vector<std::vector<glm::vec2>> rows;
+    for (int r = 0; r <= steps; ++r) rows.push_back(r == 0 ? std::vector<glm::vec2>{{1.0f, 0.0f}} : QuarterArc(r));
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) {
+                const glm::vec3 sign(sx, sy, sz), centre = sign * inner;
+                std::vector<uint32_t> previous, current;
+                for (int r = 0; r <= steps; ++r) {
+                    // arc[r] is (cos, sin) of the angle down from the pole.
+                    const glm::vec2 polar = arc[static_cast<size_t>(r)];
+                    current.clear();
+                    for (const glm::vec2 around : rows[static_cast<size_t>(r)])
+                        current.push_back(add(centre, sign * glm::vec3(polar.y * around.x, polar.x, polar.y * around.y)));
+                    for (size_t j = 0; j + 1 < current.size(); ++j) {
+                        mesh.Indices.insert(mesh.Indices.end(), {previous[j], current[j], current[j + 1]});
+                        if (j + 1 < previous.size()) mesh.Indices.insert(mesh.Indices.end(), {previous[j], current[j + 1], previous[j + 1]});
+                    }
+                    std::swap(previous, current);
+                }
+            }
     OrientTriangles(mesh);
     return mesh;
 }

@@ -9,8 +9,9 @@ namespace MeshBuilder {
 
 Mesh Box(glm::vec3 size);
 // A box whose edges and corners are rounded with `radius` (clamped to half the smallest side),
-// `segments` steps from a face to the middle of each rounded edge (2 x segments per quarter circle).
-Mesh RoundedBox(glm::vec3 size, float radius, int segments = 4);
+// `steps` steps per quarter circle. Each flat side is one quad, each edge a strip and each corner
+// an eighth of a sphere, so a box costs 12 + 24 x steps + 8 x steps^2 triangles.
+Mesh RoundedBox(glm::vec3 size, float radius, int steps = 8);
 Mesh Sphere(float radius, int segments = 24, int rings = 16);
 // Upright along Y, with caps.
 Mesh Cylinder(float radius, float height, int segments = 24);

@@ -73,7 +73,7 @@ Views::PlayerView& BuildCharacter(engine::Scene& scene, engine::physics::Physics
     // About 100 pixels tall at 1280 x 720: edges rounded in 4 steps and 16-sided heads keep the
     // outline within half a pixel of a true curve.
     GameObject& body = model.CreateChild("Body");
-    Model(body, "Torso", Share(engine::MeshBuilder::RoundedBox({0.34f, 0.36f, 0.24f}, 0.1f, 2)), shirt, {0.0f, 0.52f, 0.0f});
+    Model(body, "Torso", Share(engine::MeshBuilder::RoundedBox({0.34f, 0.36f, 0.24f}, 0.1f, 4)), shirt, {0.0f, 0.52f, 0.0f});
     GameObject& head = body.CreateChild("Head");
     head.GetTransform().SetLocalPosition({0.0f, 0.72f, 0.0f});
     Model(head, "Face", Share(engine::MeshBuilder::Sphere(0.16f, 16, 12)), skin, {0.0f, 0.1f, 0.0f});
@@ -87,7 +87,7 @@ Views::PlayerView& BuildCharacter(engine::Scene& scene, engine::physics::Physics
                           std::shared_ptr<engine::Material> material) -> engine::Transform* {
         GameObject& joint = parent.CreateChild(name);
         joint.GetTransform().SetLocalPosition(pivot);
-        Model(joint, "Part", Share(engine::MeshBuilder::RoundedBox(size, 0.055f, 2)), material, {0.0f, -size.y * 0.5f, 0.0f});
+        Model(joint, "Part", Share(engine::MeshBuilder::RoundedBox(size, 0.055f, 4)), material, {0.0f, -size.y * 0.5f, 0.0f});
         return &joint.GetTransform();
     };
     auto& poser = root.AddComponent<Views::Look::CharacterPoser>();
@@ -166,7 +166,8 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, GameLook& look, engine::ph
         overlay.CullingMask = engine::RenderLayers::Bit(layer);
         return overlay;
     };
-    overlayCamera("TrayCamera", camera.Depth + 1, Views::TrayLayer);
+    // The tray's panels neither test nor write depth (below), so its camera clears nothing.
+    overlayCamera("TrayCamera", camera.Depth + 1, Views::TrayLayer).ClearFlags = engine::EClearFlags::Nothing;
     objects.PoolCamera = &overlayCamera("PoolCamera", camera.Depth + 2, Views::PoolLayer);
 
     // Flat panels alone in their camera, the caption in front of the tray: no depth test needed,

@@ -1,7 +1,12 @@
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
 #include <memory>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -41,6 +46,40 @@ TEST(MeshBuilderTest, EveryShapeIsValidFacesOutwardAndHasItsSize) {
         EXPECT_NEAR(size.y, c.Extent.y, 1e-3f);
         EXPECT_NEAR(size.z, c.Extent.z, 1e-3f);
     }
+}
+
+// The sides, edge strips and corners of a rounded box are separate pieces: they must meet at
+// the same vertex positions, bit for bit, or the surface shows cracks. Welded by position, every
+// edge of a closed surface is shared by exactly two triangles, and every vertex lies on the
+// rounded surface (its radius from the inner box).
+TEST(MeshBuilderTest, RoundedBoxIsClosedAndRound) {
+    struct Case {
+        glm::vec3 Size;
+        float Radius;
+        int Steps;
+    };
+    const Case cases[] = {{{2.0f, 0.5f, 3.0f}, 0.1f, 3}, {{0.8f, 0.22f, 1.6f}, 0.08f, 2}, {{1.0f, 1.0f, 1.0f}, 5.0f, 4},
+                          {{0.8f, 0.04f, 0.07f}, 0.02f, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "steps " << c.Steps << " radius " << c.Radius);
+        const Mesh mesh = MeshBuilder::RoundedBox(c.Size, c.Radius, c.Steps);
+        const float radius = std::min({c.Radius, c.Size.x * 0.5f, c.Size.y * 0.5f, c.Size.z * 0.5f});
+        const glm::vec3 inner = c.Size * 0.5f - radius;
+        std::map<std::tuple<float, float, float>, int> weld;
+        std::vector<int> id;
+        for (const glm::vec3& p : mesh.Positions) {
+            id.push_back(weld.emplace(std::make_tuple(p.x, p.y, p.z), static_cast<int>(weld.size())).first->second);
+            EXPECT_NEAR(glm::length(p - glm::clamp(p, -inner, inner)), radius, 1e-5f);
+        }
+        std::map<std::pair<int, int>, int> edges;
+        for (size_t t = 0; t < mesh.Indices.size(); t += 3)
+            for (int k = 0; k < 3; ++k) {
+                const int a = id[mesh.Indices[t + k]], b = id[mesh.Indices[t + (k + 1) % 3]];
+                ++edges[std::minmax(a, b)];
+            }
+        for (const auto& [edge, count] : edges) ASSERT_EQ(count, 2) << "edge " << edge.first << "-" << edge.second;
+    }
+    EXPECT_EQ(MeshBuilder::RoundedBox({2.0f, 0.5f, 3.0f}, 0.1f, 3).Indices.size() / 3, 12u + 24u * 3u + 8u * 9u);
 }
 
 TEST(MeshBuilderTest, QuadFacesACameraLookingAlongPlusZ) {

@@ -54,14 +54,14 @@ engine::Mesh DotTop(float radius, int sides) {
 engine::Mesh BuildDominoMesh(int low, int high, ETileDetail detail) {
     if (low < 0 || low > 6 || high < 0 || high > 6) throw std::invalid_argument("dot value outside 0..6");
     const bool near = detail == ETileDetail::Near;
-    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, TileHeight, TileLength}, 0.08f, near ? 2 : 1);
+    engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, TileHeight, TileLength}, 0.08f, near ? 3 : 2);
     for (auto& p : mesh.Positions) p.y += TileHeight * 0.5f;
 
     constexpr float halfZ = TileLength * 0.25f;
     // The plates and dots sink into the body; their parts under its top are left out. A plate's
     // rounded rim is 0.015 high: one segment each side looks the same as more.
     const engine::Mesh plate =
-        engine::MeshBuilder::KeepAbove(engine::MeshBuilder::RoundedBox({TileWidth - 0.12f, 0.03f, TileLength * 0.5f - 0.1f}, 0.04f, 1), 0.0f);
+        engine::MeshBuilder::KeepAbove(engine::MeshBuilder::RoundedBox({TileWidth - 0.12f, 0.03f, TileLength * 0.5f - 0.1f}, 0.04f, 2), 0.0f);
     mesh.Append(plate, {0.0f, TileHeight, halfZ});
     mesh.Append(plate, {0.0f, TileHeight, -halfZ});
 
@@ -79,8 +79,8 @@ engine::Mesh BuildDominoMesh(int low, int high, ETileDetail detail) {
 
 engine::Mesh BuildPlaceMesh() {
     constexpr float bar = 0.07f, height = 0.04f;
-    const engine::Mesh cross = engine::MeshBuilder::RoundedBox({TileWidth, height, bar}, 0.02f, 1);
-    const engine::Mesh side = engine::MeshBuilder::RoundedBox({bar, height, TileLength - bar}, 0.02f, 1);
+    const engine::Mesh cross = engine::MeshBuilder::RoundedBox({TileWidth, height, bar}, 0.02f, 2);
+    const engine::Mesh side = engine::MeshBuilder::RoundedBox({bar, height, TileLength - bar}, 0.02f, 2);
     engine::Mesh mesh;
     mesh.Append(cross, {0.0f, height * 0.5f, (TileLength - bar) * 0.5f});
     mesh.Append(cross, {0.0f, height * 0.5f, -(TileLength - bar) * 0.5f});

@@ -71,12 +71,12 @@ GameLook::GameLook(const PrefabsList& prefabs, engine::SceneManager& scenes, eng
     _chestWood = MakeMaterial({0.62f, 0.36f, 0.18f, 1.0f}, 0.15f);
     _chestGold = MakeMaterial({1.0f, 0.78f, 0.2f, 1.0f}, 0.8f, glm::vec3(0.12f, 0.08f, 0.0f));
     _slotMaterial = MakeMaterial({0.85f, 0.93f, 1.0f, 0.3f}, 0.0f, glm::vec3(0.15f));
-    _chestBody = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.55f, 0.7f}, 0.06f, 2));
-    _chestLid = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.04f, 0.25f, 0.74f}, 0.08f, 3));
+    _chestBody = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.55f, 0.7f}, 0.06f, 4));
+    _chestLid = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.04f, 0.25f, 0.74f}, 0.08f, 6));
     _treasure = std::make_shared<engine::Mesh>(engine::MeshBuilder::Sphere(0.4f, 16, 10));
     _chestBand = std::make_shared<engine::Mesh>(engine::MeshBuilder::Box({0.16f, 0.58f, 0.74f}));
     // The pad is 0.04 thick, so its rim's radius is 0.02: one step each side is enough.
-    _slotMesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.04f, 1.8f}, 0.14f, 1));
+    _slotMesh = std::make_shared<engine::Mesh>(engine::MeshBuilder::RoundedBox({1.0f, 0.04f, 1.8f}, 0.14f, 2));
     _dominoTemplates[prefabs.DominoPrefab] = [this](Transform* parent, bool active) -> DominoView& {
         return BuildDomino(parent, active);
     };
