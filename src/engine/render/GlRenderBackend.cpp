@@ -80,8 +80,9 @@ struct GpuTexture {
 struct GlRenderBackend::State {
     EGlDialect Dialect = EGlDialect::Desktop33;
     // Built on first use; LitTextured on the first textured material (most scenes never need it).
-    // Lit[variant]: bit 0 textured, bit 1 lit per vertex (a material without a highlight).
-    Program Lit[4], Outline, BatchProgram;
+    // Lit[variant]: bit 0 textured, bit 1 lit per vertex (a material without a highlight), bit 2
+    // a mesh with vertex colours.
+    Program Lit[8], Outline, BatchProgram;
     std::unordered_map<uint64_t, GpuMesh> Meshes;
     std::unordered_map<uint64_t, GpuTexture> Textures;
     GLuint BatchVao = 0, BatchVbo = 0, BatchIbo = 0;
@@ -99,26 +100,35 @@ struct GlRenderBackend::State {
             glGenBuffers(1, &gpu.Vbo);
             glGenBuffers(1, &gpu.Ibo);
         }
+        const bool colored = !mesh.Colors.empty();
+        const int floats = colored ? 11 : 8;
         std::vector<float> interleaved;
-        interleaved.reserve(mesh.Positions.size() * 8);
+        interleaved.reserve(mesh.Positions.size() * static_cast<size_t>(floats));
         for (size_t i = 0; i < mesh.Positions.size(); ++i) {
             const auto& p = mesh.Positions[i];
             const auto& n = mesh.Normals[i];
             const auto& uv = mesh.Uvs[i];
             interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+            if (colored) interleaved.insert(interleaved.end(), {mesh.Colors[i].r, mesh.Colors[i].g, mesh.Colors[i].b});
         }
         glBindVertexArray(gpu.Vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ibo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices.size() * sizeof(uint32_t)), mesh.Indices.data(), GL_STATIC_DRAW);
-        const GLsizei stride = 8 * sizeof(float);
+        const GLsizei stride = floats * static_cast<GLsizei>(sizeof(float));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+        if (colored) {
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+        } else {
+            glDisableVertexAttribArray(3);
+        }
         gpu.Version = mesh.Version();
         return gpu;
     }
@@ -268,13 +278,14 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
     const glm::vec3 toLight = -glm::normalize(light.Direction);
     const glm::vec3 lightColor = light.Color * light.Intensity;
     Program* current = nullptr;
-    bool setUp[4] = {}; // per program variant, for this call
-    auto use = [&](bool textured, bool perVertex) {
-        const int variant = (textured ? 1 : 0) | (perVertex ? 2 : 0);
+    bool setUp[8] = {}; // per program variant, for this call
+    auto use = [&](bool textured, bool perVertex, bool colored) {
+        const int variant = (textured ? 1 : 0) | (perVertex ? 2 : 0) | (colored ? 4 : 0);
         Program& p = s.Lit[variant];
         if (!p.Id)
             p.Build(s.Dialect, GlShaders::LitVertex, GlShaders::LitFragment,
-                    std::string(textured ? "#define TEXTURED\n" : "") + (perVertex ? "#define LIGHT_PER_VERTEX\n" : ""));
+                    std::string(textured ? "#define TEXTURED\n" : "") + (perVertex ? "#define LIGHT_PER_VERTEX\n" : "") +
+                        (colored ? "#define VERTEX_COLOR\n" : ""));
         if (current == &p) return;
         current = &p;
         glUseProgram(p.Id);
@@ -297,7 +308,7 @@ void GlRenderBackend::DrawMeshes(const RenderView& view, const LightParams& ligh
         const SubMesh sub = draw.Mesh->GetSubMesh(draw.SubMesh);
         const Material& m = *draw.Material;
         GpuMesh& gpu = s.Upload(*draw.Mesh);
-        use(m.MainTexture != nullptr, m.Specular <= 0.0f);
+        use(m.MainTexture != nullptr, m.Specular <= 0.0f, !draw.Mesh->Colors.empty());
         Program& p = *current;
         if (m.MainTexture) glBindTexture(GL_TEXTURE_2D, s.Upload(*m.MainTexture));
         if (blended != static_cast<int>(m.Transparent)) {

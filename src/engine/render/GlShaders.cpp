@@ -21,6 +21,9 @@ const std::string_view LitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+#ifdef VERTEX_COLOR
+layout(location = 3) in vec3 aColor;
+#endif
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
@@ -34,6 +37,9 @@ uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
 out vec3 vNormal;
 out vec3 vHalfway;
+#ifdef VERTEX_COLOR
+out vec3 vColor;
+#endif
 #endif
 #ifdef TEXTURED
 out vec2 vUv;
@@ -43,7 +49,13 @@ void main() {
 #ifdef LIGHT_PER_VERTEX
     vec3 n = normalize(uNormalMatrix * aNormal);
     vLight = uAmbient * (0.8 + 0.2 * n.y) + uLightColor * max(dot(n, uToLight), 0.0);
+#ifdef VERTEX_COLOR
+    vLight *= aColor; // the tint scales the lit colour, so a fragment pays nothing for it
+#endif
 #else
+#ifdef VERTEX_COLOR
+    vColor = aColor;
+#endif
     vHalfway = uToLight + normalize(uCameraPosition - world.xyz);
     vNormal = uNormalMatrix * aNormal;
 #endif
@@ -64,6 +76,9 @@ in vec3 vLight;
 #else
 in vec3 vNormal;
 in vec3 vHalfway;
+#ifdef VERTEX_COLOR
+in vec3 vColor;
+#endif
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -84,6 +99,9 @@ void main() {
 #ifdef LIGHT_PER_VERTEX
     FragColor = vec4(base.rgb * vLight + uEmission, base.a);
 #else
+#ifdef VERTEX_COLOR
+    base.rgb *= vColor;
+#endif
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, uToLight), 0.0);
     vec3 h = normalize(vHalfway);

@@ -17,7 +17,7 @@ Mesh::Mesh() : _id(NextRenderResourceId()) {}
 
 // A copy is a different resource: it gets its own id, so a backend never confuses the two.
 Mesh::Mesh(const Mesh& other)
-    : Positions(other.Positions), Normals(other.Normals), Uvs(other.Uvs), Indices(other.Indices),
+    : Positions(other.Positions), Normals(other.Normals), Uvs(other.Uvs), Colors(other.Colors), Indices(other.Indices),
       SubMeshes(other.SubMeshes), _id(NextRenderResourceId()), _coarser(other._coarser),
       _coarserBelowPixels(other._coarserBelowPixels) {}
 
@@ -25,6 +25,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     Positions = other.Positions;
     Normals = other.Normals;
     Uvs = other.Uvs;
+    Colors = other.Colors;
     Indices = other.Indices;
     SubMeshes = other.SubMeshes;
     _coarser = other._coarser;
@@ -35,11 +36,12 @@ Mesh& Mesh::operator=(const Mesh& other) {
 
 Mesh::Mesh(Mesh&& other) noexcept
     : Positions(std::move(other.Positions)), Normals(std::move(other.Normals)), Uvs(std::move(other.Uvs)),
-      Indices(std::move(other.Indices)), SubMeshes(std::move(other.SubMeshes)), _id(other._id), _version(other._version),
+      Colors(std::move(other.Colors)), Indices(std::move(other.Indices)), SubMeshes(std::move(other.SubMeshes)), _id(other._id), _version(other._version),
       _coarser(std::move(other._coarser)), _coarserBelowPixels(other._coarserBelowPixels) {
     other.Positions.clear();
     other.Normals.clear();
     other.Uvs.clear();
+    other.Colors.clear();
     other.Indices.clear();
     other.SubMeshes.clear();
     other._id = NextRenderResourceId();
@@ -52,6 +54,7 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     Positions = std::move(other.Positions);
     Normals = std::move(other.Normals);
     Uvs = std::move(other.Uvs);
+    Colors = std::move(other.Colors);
     Indices = std::move(other.Indices);
     SubMeshes = std::move(other.SubMeshes);
     _coarser = std::move(other._coarser);
@@ -60,6 +63,7 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     other.Positions.clear();
     other.Normals.clear();
     other.Uvs.clear();
+    other.Colors.clear();
     other.Indices.clear();
     other.SubMeshes.clear();
     other.MarkChanged();
@@ -79,6 +83,7 @@ SubMesh Mesh::GetSubMesh(int index) const {
 void Mesh::Validate() const {
     if (Normals.size() != Positions.size()) throw std::invalid_argument("mesh normals do not match positions");
     if (Uvs.size() != Positions.size()) throw std::invalid_argument("mesh uvs do not match positions");
+    if (!Colors.empty() && Colors.size() != Positions.size()) throw std::invalid_argument("mesh colours do not match positions");
     if (Indices.size() % 3 != 0) throw std::invalid_argument("mesh index count is not a multiple of 3");
     for (uint32_t index : Indices)
         if (index >= Positions.size()) throw std::invalid_argument("mesh index out of range");
@@ -95,6 +100,12 @@ void Mesh::Append(const Mesh& other, glm::vec3 offset) {
     for (const auto& p : other.Positions) Positions.push_back(p + offset);
     Normals.insert(Normals.end(), other.Normals.begin(), other.Normals.end());
     Uvs.insert(Uvs.end(), other.Uvs.begin(), other.Uvs.end());
+    // Colours on either side: the side without them is white.
+    if (!Colors.empty() || !other.Colors.empty()) {
+        Colors.resize(base, glm::vec3(1.0f));
+        if (other.Colors.empty()) Colors.resize(Positions.size(), glm::vec3(1.0f));
+        else Colors.insert(Colors.end(), other.Colors.begin(), other.Colors.end());
+    }
     for (uint32_t index : other.Indices) Indices.push_back(index + base);
     for (int i = 0; i < other.SubMeshCount(); ++i) {
         SubMesh sub = other.GetSubMesh(i);

@@ -33,6 +33,8 @@ public:
     std::vector<glm::vec3> Positions;
     std::vector<glm::vec3> Normals;
     std::vector<glm::vec2> Uvs;
+    // A tint per vertex, multiplied into the material's colour; empty for none (white).
+    std::vector<glm::vec3> Colors;
     std::vector<uint32_t> Indices;
     std::vector<SubMesh> SubMeshes;
 
@@ -40,7 +42,7 @@ public:
     // Sub-mesh i; throws std::out_of_range for a missing one.
     SubMesh GetSubMesh(int index) const;
 
-    // Checks that normals and uvs match the positions, indices are in range and sub-meshes
+    // Checks that normals, uvs and any colours match the positions, indices are in range and sub-meshes
     // lie in the index list; throws std::invalid_argument otherwise.
     void Validate() const;
     void MarkChanged() { ++_version; }

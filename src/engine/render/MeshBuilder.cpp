@@ -255,6 +255,7 @@ Mesh KeepAbove(const Mesh& mesh, float y) {
                 kept.Positions.push_back(mesh.Positions[tri[k]]);
                 kept.Normals.push_back(mesh.Normals[tri[k]]);
                 kept.Uvs.push_back(mesh.Uvs[tri[k]]);
+                if (!mesh.Colors.empty()) kept.Colors.push_back(mesh.Colors[tri[k]]);
             }
             kept.Indices.push_back(to);
         }

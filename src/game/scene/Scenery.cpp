@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,7 +13,6 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Camera.h"
 #include "game/views/look/GameLook.h"
 
@@ -81,31 +81,25 @@ glm::mat4 Place(glm::vec3 at, glm::vec3 scale = glm::vec3(1.0f)) {
     return glm::scale(glm::translate(glm::mat4(1.0f), at), scale);
 }
 
-// A flat rectangle facing up, uv v running from `near` (0) to `far` (1) along z.
+// A flat rectangle facing up, coloured from deep water at `nearZ` to haze at `farZ`: the ramp
+// bends once, so it is two strips with a colour per vertex row. Interpolated across the strips, a
+// fragment pays no texture fetch for it over a surface that fills the screen.
 engine::Mesh SeaSurface(float halfWidth, float nearZ, float farZ) {
-    engine::Mesh mesh;
-    mesh.Positions = {{-halfWidth, 0.0f, nearZ}, {-halfWidth, 0.0f, farZ}, {halfWidth, 0.0f, farZ}, {halfWidth, 0.0f, nearZ}};
-    mesh.Normals.assign(4, glm::vec3(0.0f, 1.0f, 0.0f));
-    mesh.Uvs = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
-    mesh.Indices = {0, 1, 3, 1, 2, 3};
-    return mesh;
-}
-
-std::shared_ptr<engine::Texture> SeaGradient() {
-    constexpr int Rows = 256;
     const glm::vec3 deep(0.09f, 0.47f, 0.66f), mid(0.2f, 0.64f, 0.8f), haze(0.62f, 0.86f, 0.95f);
-    std::vector<uint8_t> rgba;
-    rgba.reserve(Rows * 2 * 4);
-    for (int y = 0; y < Rows; ++y) {
-        const float t = static_cast<float>(y) / (Rows - 1);
-        const glm::vec3 c = t < 0.45f ? glm::mix(deep, mid, t / 0.45f) : glm::mix(mid, haze, (t - 0.45f) / 0.55f);
-        for (int x = 0; x < 2; ++x)
-            for (float channel : {c.r, c.g, c.b, 1.0f}) rgba.push_back(static_cast<uint8_t>(channel * 255.0f + 0.5f));
+    constexpr float bend = 0.45f;
+    engine::Mesh mesh;
+    const std::pair<float, glm::vec3> rows[] = {{0.0f, deep}, {bend, mid}, {1.0f, haze}};
+    for (const auto& [t, color] : rows) {
+        const float z = nearZ + (farZ - nearZ) * t;
+        for (float x : {-halfWidth, halfWidth}) {
+            mesh.Positions.push_back({x, 0.0f, z});
+            mesh.Normals.push_back({0.0f, 1.0f, 0.0f});
+            mesh.Uvs.push_back({x < 0.0f ? 0.0f : 1.0f, t});
+            mesh.Colors.push_back(color);
+        }
     }
-    // Rows close enough that neighbours differ by about one step of a colour channel, so the ramp
-    // is sampled nearest: no filtering nor mip levels to pay for over a surface that fills the
-    // screen (what costs most on a software renderer), and no band one could see.
-    return std::make_shared<engine::Texture>(2, Rows, std::move(rgba), engine::Texture::EFilter::Nearest);
+    mesh.Indices = {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5};
+    return mesh;
 }
 
 // Everything of an island below the shallows' top (0.04 high and wider than the rest) is
@@ -162,7 +156,6 @@ GameObject& Model(GameObject& parent, const char* name, std::shared_ptr<engine::
 void BuildSurroundings(engine::Scene& scene, engine::Transform& rig) {
     GameObject& world = scene.CreateGameObject("Surroundings");
     auto seaMaterial = GameLook::MakeMaterial({1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
-    seaMaterial->MainTexture = SeaGradient();
     seaMaterial->Background = true;
     GameObject& sea = Model(world, "Sea", Share(SeaSurface(70.0f, SeaNear, SeaFar)), {seaMaterial});
     sea.GetTransform().SetPosition({0.0f, SeaLevel, rig.Position().z});

@@ -124,6 +124,34 @@ TEST(MeshTest, ValidateCatchesBrokenData) {
     mesh = MeshBuilder::Quad({1.0f, 1.0f});
     mesh.Uvs.pop_back();
     EXPECT_THROW(mesh.Validate(), std::invalid_argument);
+    mesh = MeshBuilder::Quad({1.0f, 1.0f});
+    mesh.Colors.assign(mesh.Positions.size() - 1, glm::vec3(1.0f));
+    EXPECT_THROW(mesh.Validate(), std::invalid_argument);
+}
+
+// Colours are optional: appending a coloured mesh to a plain one (or the other way) makes the
+// plain part white, and dropping hidden triangles keeps each kept vertex's colour.
+TEST(MeshTest, VertexColoursSurviveAppendAndKeepAbove) {
+    Mesh plain = MeshBuilder::Quad({1.0f, 1.0f});
+    Mesh red = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    red.Colors.assign(red.Positions.size(), glm::vec3(1.0f, 0.0f, 0.0f));
+    Mesh mixed = plain;
+    mixed.Append(red, {0.0f, 2.0f, 0.0f});
+    mixed.Append(plain);
+    ASSERT_NO_THROW(mixed.Validate());
+    ASSERT_EQ(mixed.Colors.size(), mixed.Positions.size());
+    const size_t quad = plain.Positions.size(), box = red.Positions.size();
+    for (size_t i = 0; i < mixed.Colors.size(); ++i) {
+        const bool inBox = i >= quad && i < quad + box;
+        EXPECT_EQ(mixed.Colors[i], inBox ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(1.0f)) << "vertex " << i;
+    }
+    const Mesh top = MeshBuilder::KeepAbove(mixed, 2.4f);
+    ASSERT_NO_THROW(top.Validate());
+    ASSERT_FALSE(top.Colors.empty());
+    for (const glm::vec3& c : top.Colors) EXPECT_EQ(c, glm::vec3(1.0f, 0.0f, 0.0f));
+    Mesh copied = std::move(mixed);
+    EXPECT_EQ(copied.Colors.size(), copied.Positions.size());
+    EXPECT_TRUE(mixed.Colors.empty());
 }
 
 // A stand-in must keep the material slots (as many sub-meshes) and cannot lead back to the

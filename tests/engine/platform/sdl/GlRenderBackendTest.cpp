@@ -99,7 +99,8 @@ TEST(GlRenderBackendTest, APanelWithoutTheDepthTestDrawsOverAndLeavesTheDepth) {
     EXPECT_EQ(Rgb(image, size.x / 2, size.y / 2), glm::ivec3(0, 255, 0));
 }
 
-// Without a highlight a material is lit per vertex: on flat faces under a slanted light the picture is what full per-fragment lighting gives.
+// Without a highlight a material is lit per vertex: on flat faces under a slanted light the picture is what full per-fragment lighting gives,
+// with a texture or with a mesh's vertex colours too (which tint the lit colour).
 TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
     auto platform = testing::OpenOffscreenWindow();
     if (!platform) return;
@@ -109,21 +110,24 @@ TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
     const RenderView view = FullScreenView(size);
     const LightParams light{.Direction = {0.4f, -0.3f, 1.0f}, .Color = {1.0f, 0.9f, 0.8f}, .Ambient = {0.3f, 0.3f, 0.35f}};
     const Mesh box = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    Mesh tinted = box;
+    const glm::vec3 tint(0.5f, 1.0f, 0.25f);
+    tinted.Colors.assign(tinted.Positions.size(), tint);
     std::vector<uint8_t> ramp;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 2; ++x) ramp.insert(ramp.end(), {static_cast<uint8_t>(40 + 25 * y), 200, 120, 255});
     const auto texture = std::make_shared<Texture>(2, 8, ramp, Texture::EFilter::Nearest);
 
     // Left: per vertex (no highlight); right: per fragment with a highlight too faint to see.
-    const auto draw = [&](bool textured) {
+    const auto draw = [&](bool textured, const Mesh& mesh) {
         Material perVertex, perFragment;
         perVertex.BaseColor = perFragment.BaseColor = {0.8f, 0.6f, 0.4f, 1.0f};
         perVertex.Emission = perFragment.Emission = {0.05f, 0.0f, 0.1f};
         perVertex.Specular = 0.0f;
         perFragment.Specular = 1e-6f;
         if (textured) perVertex.MainTexture = perFragment.MainTexture = texture;
-        const MeshDraw draws[] = {{&box, 0, &perVertex, glm::translate(glm::mat4(1.0f), {-0.8f, 0.0f, 3.0f})},
-                                  {&box, 0, &perFragment, glm::translate(glm::mat4(1.0f), {0.8f, 0.0f, 3.0f})}};
+        const MeshDraw draws[] = {{&mesh, 0, &perVertex, glm::translate(glm::mat4(1.0f), {-0.8f, 0.0f, 3.0f})},
+                                  {&mesh, 0, &perFragment, glm::translate(glm::mat4(1.0f), {0.8f, 0.0f, 3.0f})}};
         backend.BeginFrame(size);
         backend.Clear(viewport, EClearFlags::Color, {0.0f, 0.0f, 0.0f, 1.0f});
         backend.DrawMeshes(view, light, draws);
@@ -132,18 +136,28 @@ TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
         EXPECT_TRUE(backend.ReadPixels(image));
         return image;
     };
-    for (bool textured : {false, true}) {
-        SCOPED_TRACE(textured ? "textured" : "untextured");
-        const Image image = draw(textured);
-        // The boxes' centres on screen: 0.8 / 3 of the half-width either side of the middle.
-        const int offset = static_cast<int>(0.8f / 3.0f / std::tan(glm::radians(30.0f)) * size.y / 2.0f);
+    // The boxes' centres on screen: 0.8 / 3 of the half-width either side of the middle.
+    const int offset = static_cast<int>(0.8f / 3.0f / std::tan(glm::radians(30.0f)) * size.y / 2.0f);
+    const auto compare = [&](const Image& image) {
         for (int dy : {-4, 0, 4}) {
             const glm::ivec3 a = Rgb(image, size.x / 2 - offset, size.y / 2 + dy);
             const glm::ivec3 b = Rgb(image, size.x / 2 + offset, size.y / 2 + dy);
             EXPECT_GT(a.r + a.g + a.b, 60); // drawn, not the clear colour
             for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 2) << "channel " << c << " at dy " << dy;
         }
+    };
+    for (bool textured : {false, true}) {
+        SCOPED_TRACE(textured ? "textured" : "untextured");
+        compare(draw(textured, box));
     }
+    SCOPED_TRACE("vertex colours");
+    const Image plain = draw(false, box), colored = draw(false, tinted);
+    compare(colored);
+    // The tint scales what the light gives, not the emission (0.05, 0, 0.1 of 255).
+    const glm::ivec3 lit = Rgb(plain, size.x / 2 - offset, size.y / 2), shaded = Rgb(colored, size.x / 2 - offset, size.y / 2);
+    const glm::vec3 emission = glm::vec3(0.05f, 0.0f, 0.1f) * 255.0f;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(static_cast<float>(shaded[c]), (static_cast<float>(lit[c]) - emission[c]) * tint[c] + emission[c], 2.0f) << "channel " << c;
 }
 
 } // namespace
