@@ -54,12 +54,14 @@ engine::Mesh DotTop(float radius, int sides) {
 engine::Mesh BuildDominoMesh(int low, int high, ETileDetail detail) {
     if (low < 0 || low > 6 || high < 0 || high > 6) throw std::invalid_argument("dot value outside 0..6");
     const bool near = detail == ETileDetail::Near;
+    // The corners' radius is ~10 pixels on the largest tile: 3 steps per quarter keep the outline
+    // within a third of a pixel of the curve.
     engine::Mesh mesh = engine::MeshBuilder::RoundedBox({TileWidth, TileHeight, TileLength}, 0.08f, near ? 3 : 2);
     for (auto& p : mesh.Positions) p.y += TileHeight * 0.5f;
 
     constexpr float halfZ = TileLength * 0.25f;
     // The plates and dots sink into the body; their parts under its top are left out. A plate's
-    // rounded rim is 0.015 high: one segment each side looks the same as more.
+    // rounded rim is 0.015 high: two steps per quarter look the same as more.
     const engine::Mesh plate =
         engine::MeshBuilder::KeepAbove(engine::MeshBuilder::RoundedBox({TileWidth - 0.12f, 0.03f, TileLength * 0.5f - 0.1f}, 0.04f, 2), 0.0f);
     mesh.Append(plate, {0.0f, TileHeight, halfZ});

@@ -15,7 +15,7 @@ inline constexpr int SlotHighHalf = 1;
 inline constexpr int SlotLowHalf = 2;
 inline constexpr int SlotPips = 3;
 
-// How finely a tile mesh is made: Near for a tile large on screen; Far, about a third of the
+// How finely a tile mesh is made: Near for a tile large on screen; Far, under half the
 // triangles, for one smaller than TileFarBelowPixels (its body's box, larger side on screen),
 // where the difference is under a pixel: edges rounded in fewer steps, dots as flat hexagons.
 enum class ETileDetail { Near, Far };
