@@ -4,6 +4,7 @@
 #include "engine/render/UiDrawList.h"
 
 #include <cmath>
+#include <memory>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
@@ -22,14 +23,31 @@ RenderView FullScreenView(glm::ivec2 size) {
     return view;
 }
 
+// A hidden window with the GL backend on its context (the backend goes first, while the context
+// lives), its size, and a camera over all of it.
+class GlRenderBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform = testing::OpenOffscreenWindow();
+        if (!platform) return;
+        backendOwned = std::make_unique<GlRenderBackend>(platform->Dialect());
+        size = platform->DrawableSize();
+        viewport = {0, 0, size.x, size.y};
+        view = FullScreenView(size);
+    }
+
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<GlRenderBackend> backendOwned;
+    glm::ivec2 size{0};
+    glm::ivec4 viewport{0};
+    RenderView view;
+};
+
 // The GL backend on a real (software) context: clear, a lit mesh, UI with a clip and a coverage
 // texture (white, its byte the alpha), read back.
-TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
-    auto platform = testing::OpenOffscreenWindow();
+TEST_F(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     if (!platform) return;
-    GlRenderBackend backend(platform->Dialect());
-    const glm::ivec2 size = platform->DrawableSize();
-    const glm::ivec4 viewport(0, 0, size.x, size.y);
+    GlRenderBackend& backend = *backendOwned;
     backend.BeginFrame(size);
     backend.Clear(viewport, EClearFlags::Color, {0.0f, 0.0f, 1.0f, 1.0f});
 
@@ -38,7 +56,6 @@ TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
     Material red;
     red.BaseColor = {1.0f, 0.0f, 0.0f, 1.0f};
     red.Specular = 0.0f;
-    const RenderView view = FullScreenView(size);
     const MeshDraw draw{&box, 0, &red, glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 3.0f})};
     backend.DrawMeshes(view, {.Direction = {0.0f, 0.0f, 1.0f}, .Ambient = glm::vec3(0.0f)}, std::span(&draw, 1));
 
@@ -68,13 +85,9 @@ TEST(GlRenderBackendTest, DrawsWhatItIsGivenAndReadsItBack) {
 
 // A panel without the depth test covers what was drawn before it though it lies farther, and
 // writes no depth: a later surface behind the first one still fails the depth test there.
-TEST(GlRenderBackendTest, APanelWithoutTheDepthTestDrawsOverAndLeavesTheDepth) {
-    auto platform = testing::OpenOffscreenWindow();
+TEST_F(GlRenderBackendTest, APanelWithoutTheDepthTestDrawsOverAndLeavesTheDepth) {
     if (!platform) return;
-    GlRenderBackend backend(platform->Dialect());
-    const glm::ivec2 size = platform->DrawableSize();
-    const glm::ivec4 viewport(0, 0, size.x, size.y);
-    const RenderView view = FullScreenView(size);
+    GlRenderBackend& backend = *backendOwned;
     const LightParams light{.Direction = {0.0f, 0.0f, 1.0f}, .Ambient = glm::vec3(0.0f)};
     const auto flat = [](glm::vec3 rgb) {
         Material m;
@@ -101,13 +114,9 @@ TEST(GlRenderBackendTest, APanelWithoutTheDepthTestDrawsOverAndLeavesTheDepth) {
 
 // Without a highlight a material is lit per vertex: on flat faces under a slanted light the picture is what full per-fragment lighting gives,
 // with a texture or with a mesh's vertex colours too (which tint the lit colour).
-TEST(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
-    auto platform = testing::OpenOffscreenWindow();
+TEST_F(GlRenderBackendTest, LightingPerVertexMatchesPerFragmentOnFlatFaces) {
     if (!platform) return;
-    GlRenderBackend backend(platform->Dialect());
-    const glm::ivec2 size = platform->DrawableSize();
-    const glm::ivec4 viewport(0, 0, size.x, size.y);
-    const RenderView view = FullScreenView(size);
+    GlRenderBackend& backend = *backendOwned;
     const LightParams light{.Direction = {0.4f, -0.3f, 1.0f}, .Color = {1.0f, 0.9f, 0.8f}, .Ambient = {0.3f, 0.3f, 0.35f}};
     const Mesh box = MeshBuilder::Box({1.0f, 1.0f, 1.0f});
     Mesh tinted = box;
